@@ -1,0 +1,1 @@
+// The .akn archive format (to be written).
