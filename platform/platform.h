@@ -42,6 +42,7 @@ int ChangeToExecutableDirectory();
 
 uint32_t NowMilliseconds();                   // monotonic; virtual in headless mode
 void WaitMilliseconds(int ms);                // sleeps while pumping messages
+void IdleMilliseconds(int ms);                // sleeps without pumping messages (frame pacing)
 void AdvanceVirtualClock(int ms);             // headless only: moves the virtual clock on
 
 int Random(int max);                          // uniform 0..max inclusive; 0 when max <= 0

@@ -1,0 +1,9 @@
+// The briefing: the ship map between rooms, equipment, bullet making, the item list and saving.
+#pragma once
+
+#include <cstdint>
+
+class Briefing {
+public:
+    void Update(uint32_t pad);
+};

@@ -1,0 +1,108 @@
+#include "shell/frame_loop.h"
+
+#include "flow/game_over.h"
+#include "flow/settings_file.h"
+#include "platform/platform.h"
+#include "shell/game_state.h"
+#include "shell/scene_objects.h"
+#include "shell/scene_table.h"
+#include "story/cutscene.h"
+#include "story/event_script.h"
+#include "world/stage_tables.h"
+
+namespace {
+
+// The eight buttons in the order of KeyMap's entries 1..8.
+constexpr uint32_t KeyMapButtons[9] = {0, PadZ, PadX, PadC, PadA, PadS, PadD, PadQ, PadW};
+
+void SetDefaultSettings() {
+    QuitRequested = 0;
+    AutoSave = 1;
+    FullScreen = 0;
+    for (int k = 1; k <= 8; ++k) KeyMap[k] = k;
+    MusicVolume = 100;
+    SoundVolume = 100;
+    ReducedEffects = 0;
+}
+
+}  // namespace
+
+void SampleInput(uint32_t pad) {
+    for (int k = 1; k <= 8; ++k) ActionFlags[k] = 0;
+    for (int k = 1; k <= 8; ++k) {
+        int action = KeyMap[k];
+        if ((pad & KeyMapButtons[k]) && action >= 1 && action <= 8) ActionFlags[action] = 1;
+    }
+}
+
+int StartUp() {
+    SetDefaultSettings();
+    ReadSettings();
+    if (FullScreen == 0) ChangeWindowMode(1);
+    SetWindowTitle(WindowCaption);
+    SetLogEnabled(0);
+    SetScreenMode(800, 600, 32, 60);
+    SetWindowIcon(101);
+    if (PlatformInit() == -1) return -1;
+
+    UseArchives(1);
+    SetArchiveExtension("akn");
+    SetArchiveKey(KAGE_ARCHIVE_KEY);
+    ShowMouseCursor(0);
+
+    // Only an up-to-date patch archive holds this picture; it is never drawn.
+    int patchProbe = LoadImage("patch/patch111.bmp");
+    bool tablesLoaded = LoadStageTables();
+
+    SetDrawTarget(DrawTargetBackBuffer);
+    ResetAll();
+    ResetStageState();
+    if (patchProbe == -1) {
+        SceneState = 99;
+    } else {
+        // Damaged or missing stage tables would make every room wrong: stop
+        // at the file error screen instead.
+        SceneState = tablesLoaded ? 0 : 98;
+    }
+    SetFontSize(12);
+    SetFontThickness(2);
+    return 0;
+}
+
+bool FrameLoopShouldRun() {
+    return ProcessMessage() == 0 && IsKeyDown(KeyEscape) == 0 && QuitRequested == 0;
+}
+
+uint32_t RunFrame() {
+    ClearScreen();
+    uint32_t frameStart = NowMilliseconds();
+    uint32_t pad = ReadPad(PadSourceKeyboardAndJoypad1);
+    SampleInput(pad);
+    RunCurrentScene(pad);
+    if (ActiveCutscene) ActiveCutscene->Update(pad);
+    if (ActiveEventScript) ActiveEventScript->Update(pad);
+    if (PlayerState == HeroineDown || PlayerState == HeroineDownOverlay) GameOverOverlay(pad);
+    DeleteEndedSceneObjects();
+    if (NowMilliseconds() - frameStart < static_cast<uint32_t>(PresentBudgetMilliseconds)) FlipScreen();
+    return frameStart;
+}
+
+void WaitOutFrame(uint32_t frameStart) {
+    // Sleep away most of the remaining time instead of spinning a core, and
+    // spin only for the last couple of milliseconds, which keeps the pace.
+    while (NowMilliseconds() - frameStart + 2 < static_cast<uint32_t>(FrameMilliseconds)) IdleMilliseconds(1);
+    while (NowMilliseconds() - frameStart < static_cast<uint32_t>(FrameMilliseconds)) {
+    }
+}
+
+void Teardown() {
+    EndAllSceneObjects();
+    PlatformEnd();
+}
+
+int RunGame() {
+    if (StartUp() == -1) return -1;
+    while (FrameLoopShouldRun()) WaitOutFrame(RunFrame());
+    Teardown();
+    return 0;
+}

@@ -1,0 +1,29 @@
+// Start-up, the frame loop and teardown: one game frame per pass, paced to
+// about 59 frames a second. Every timer in the game counts these frames.
+#pragma once
+
+#include <cstdint>
+
+// Title of the game window (UTF-8, as the window system wants it).
+constexpr const char* WindowCaption = u8"影走り UNIT:A  ver1.1.1";
+constexpr int FrameMilliseconds = 17;        // a pass lasts at least this long
+constexpr int PresentBudgetMilliseconds = 20; // a slower frame is not shown
+
+// Settings, window, platform, archives, the version probe, the stage tables,
+// the resets and the first scene. Returns -1 when the platform cannot start.
+int StartUp();
+// True while the window is open, Esc is not held and nobody asked to quit.
+bool FrameLoopShouldRun();
+// One game frame without the pacing wait: clear, read the pad, run the scene
+// and the story objects, the game-over overlay, present. Returns the time the
+// frame started, for the caller's pacing.
+uint32_t RunFrame();
+// Busy-waits until a frame's worth of time has passed since frameStart.
+void WaitOutFrame(uint32_t frameStart);
+// Deletes the scene objects and shuts the platform down.
+void Teardown();
+// The whole program: start-up, the loop, teardown. Returns the exit code.
+int RunGame();
+
+// Rebuilds ActionFlags from the pad bits through KeyMap.
+void SampleInput(uint32_t pad);

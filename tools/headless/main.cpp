@@ -1,0 +1,154 @@
+// kagebashiri-headless: the game's real frame loop without a window, a sound
+// device or pacing, driven by recorded pad input, for tests and debugging.
+//
+//   --frames N            run N frames, then exit 0
+//   --input FILE          pad input: one line per run, "COUNT PADMASK [MX MY BUTTONS WHEEL]"
+//   --seed N              seed of the random generator (default 1)
+//   --scene N             start in scene N (after loading the sounds and
+//                         resident images) instead of the start-up path
+//   --screenshot FILE.png the back buffer after the last frame
+//   --dump FILE.json      the shared game state after the last frame
+//
+// The same arguments give the same files.
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "shell/assets.h"
+#include "shell/frame_loop.h"
+#include "shell/game_state.h"
+#include "tools/headless/input_script.h"
+#include "tools/headless/state_dump.h"
+
+namespace {
+
+struct Options {
+    long frames = 0;
+    std::string inputPath;
+    uint32_t seed = 1;
+    int scene = -1;
+    std::string screenshotPath;
+    std::string dumpPath;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: kagebashiri-headless --frames N [--input FILE] [--seed N] [--scene N]\n"
+                 "                            [--screenshot FILE.png] [--dump FILE.json]\n");
+}
+
+bool ParseLong(const char* text, long low, long high, long* value) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 0);
+    if (end == text || *end != '\0' || v < low || v > high) return false;
+    *value = v;
+    return true;
+}
+
+// Paths given on the command line are taken from where the runner was
+// started, before it moves into the game's folder.
+std::string Absolute(const char* path) {
+    std::error_code ec;
+    auto p = std::filesystem::absolute(path, ec);
+    return ec ? std::string(path) : p.string();
+}
+
+bool ParseOptions(int argc, char** argv, Options* o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        long n;
+        if (!value) {
+            std::fprintf(stderr, "%s needs a value\n", a.c_str());
+            return false;
+        }
+        ++i;
+        if (a == "--frames" && ParseLong(value, 0, LONG_MAX, &n)) {
+            o->frames = n;
+        } else if (a == "--input") {
+            o->inputPath = Absolute(value);
+        } else if (a == "--seed" && ParseLong(value, 0, 0xFFFFFFFFl, &n)) {
+            o->seed = static_cast<uint32_t>(n);
+        } else if (a == "--scene" && ParseLong(value, 0, 99, &n)) {
+            o->scene = static_cast<int>(n);
+        } else if (a == "--screenshot") {
+            o->screenshotPath = Absolute(value);
+        } else if (a == "--dump") {
+            o->dumpPath = Absolute(value);
+        } else {
+            std::fprintf(stderr, "unknown option or bad value: %s %s\n", a.c_str(), value);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ApplyInput(const FrameInput& in) {
+    SetInjectedInput(in.pad, in.mouseX, in.mouseY, in.mouseButtons, in.wheel);
+    SetInjectedKey(KeyEscape, (in.pad & PadEsc) ? 1 : 0);
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, &options)) {
+        Usage();
+        return 2;
+    }
+    std::vector<InputRun> input;
+    if (!options.inputPath.empty()) {
+        std::string error;
+        if (!ReadInputScript(options.inputPath, &input, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    ChangeToExecutableDirectory();
+    PlatformUseHeadless(1);
+    SeedRandom(options.seed);
+    if (StartUp() == -1) {
+        std::fprintf(stderr, "the platform could not start\n");
+        return 1;
+    }
+    SeedRandom(options.seed);
+    if (options.scene >= 0) {
+        AssetLoadingScene(0);
+        SceneState = options.scene;
+        SceneInitDone = 0;
+    }
+
+    long frame = 0;
+    while (frame < options.frames) {
+        ApplyInput(InputForFrame(input, frame));
+        if (!FrameLoopShouldRun()) break;
+        RunFrame();
+        AdvanceVirtualClock(FrameMilliseconds);
+        ++frame;
+    }
+
+    int result = 0;
+    if (!options.screenshotPath.empty() && SaveScreenshot(options.screenshotPath.c_str()) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", options.screenshotPath.c_str());
+        result = 1;
+    }
+    if (!options.dumpPath.empty() && !WriteFile(options.dumpPath, DumpGameState(frame))) {
+        std::fprintf(stderr, "cannot write %s\n", options.dumpPath.c_str());
+        result = 1;
+    }
+    Teardown();
+    return result;
+}

@@ -1,0 +1,9 @@
+// The headless runner's state dump: the shared game state as JSON, keyed by
+// the game's own variable names (SceneState, PlayerX, AmmoCounts, ...), and
+// the in-use entries of every pool. Tests and tools read these keys: add new
+// ones freely, never rename or drop one.
+#pragma once
+
+#include <string>
+
+std::string DumpGameState(long framesRun);

@@ -1,0 +1,31 @@
+// roomc --out DIR --source DIR
+//
+// Compiles the stage tables (and the rooms) from their text sources into the
+// binary files the game reads, under DIR/bin. Every error names its file and
+// line; on any error nothing further is written and the exit code is 1.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "tools/roomc/source_text.h"
+#include "tools/roomc/tables.h"
+
+int main(int argc, char** argv) {
+    std::string outDir, sourceDir;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--out")) outDir = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--source")) sourceDir = argv[i + 1];
+    }
+    if (outDir.empty() || sourceDir.empty()) {
+        std::fprintf(stderr, "usage: roomc --out DIR --source DIR\n");
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(outDir + "/bin", ec);
+
+    roomc::Errors errors;
+    roomc::CompileTables(sourceDir, outDir, &errors);
+    for (const auto& m : errors.messages) std::fprintf(stderr, "%s\n", m.c_str());
+    return errors.Any() ? 1 : 0;
+}
