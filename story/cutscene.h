@@ -6,4 +6,6 @@
 class Cutscene {
 public:
     void Update(uint32_t pad);
+
+    int framesRun = 0;  // frames this object has been given so far
 };

@@ -1,0 +1,63 @@
+// The scene machine and the frame loop's per-frame order.
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "shell/frame_loop.h"
+#include "shell/game_state.h"
+#include "shell/scene_objects.h"
+#include "shell/scene_table.h"
+#include "story/cutscene.h"
+#include "story/event_script.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+TEST(SceneMachine, StorySceneWithoutHandlerStillRunsTheStoryObjects) {
+    ASSERT_TRUE(harness::StartGame(SceneStory));
+    EXPECT_EQ(HandlerForScene(SceneStory), nullptr);
+    auto* cutscene = new Cutscene();
+    auto* script = new EventScript();
+    StartCutscene(cutscene);
+    StartEventScript(script);
+    harness::RunFrames(3);
+    EXPECT_EQ(cutscene->framesRun, 3);
+    EXPECT_EQ(script->framesRun, 3);
+    EXPECT_EQ(SceneState, SceneStory);
+    EndAllSceneObjects();
+}
+
+TEST(SceneMachine, ASwitchTakesEffectFromTheNextFrame) {
+    ASSERT_TRUE(harness::StartGame(SceneTitle));
+    harness::RunFrames(1);
+    EXPECT_EQ(SceneInitDone, 1);
+    SceneState = SceneOptions;  // as the customise entry does
+    SceneInitDone = 0;
+    harness::RunFrames(1);
+    EXPECT_EQ(SceneState, SceneOptions);
+}
+
+TEST(SceneMachine, EndingAnObjectClearsItsPointerAtOnce) {
+    ASSERT_TRUE(harness::StartGame(SceneStory));
+    StartCutscene(new Cutscene());
+    auto* replacement = new Cutscene();
+    StartCutscene(replacement);  // the old one is ended, not leaked
+    EXPECT_EQ(ActiveCutscene, replacement);
+    EndCutscene();
+    EXPECT_EQ(ActiveCutscene, nullptr);
+    harness::RunFrames(1);  // the ended objects are deleted after the frame
+    EXPECT_EQ(ActiveCutscene, nullptr);
+}
+
+TEST(FrameLoop, EscOrAQuitRequestEndsTheLoop) {
+    ASSERT_TRUE(harness::StartGame(SceneTitle));
+    SetInjectedKey(KeyEscape, 0);
+    EXPECT_TRUE(FrameLoopShouldRun());
+    SetInjectedKey(KeyEscape, 1);
+    EXPECT_FALSE(FrameLoopShouldRun());
+    SetInjectedKey(KeyEscape, 0);
+    QuitRequested = 1;
+    EXPECT_FALSE(FrameLoopShouldRun());
+    QuitRequested = 0;
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "tests/support/game_harness.h"
+
+#include "platform/platform.h"
+#include "shell/assets.h"
+#include "shell/frame_loop.h"
+#include "shell/game_state.h"
+#include "shell/scene_objects.h"
+
+namespace harness {
+
+bool StartGame(int scene) {
+    static int started = 0;  // 0 not yet, 1 running, -1 failed
+    if (started == 0) {
+        PlatformUseHeadless(1);
+        started = StartUp() == 0 ? 1 : -1;
+        if (started == 1) AssetLoadingScene(0);
+    }
+    if (started != 1) return false;
+    SeedRandom(1);
+    EndAllSceneObjects();
+    ResetAll();
+    ResetStageState();
+    KeyLatch = 0;
+    MenuCursor = MenuColumn = MenuRow = SceneSubState = 0;
+    QuitRequested = 0;
+    SceneState = scene;
+    SceneInitDone = 0;
+    return true;
+}
+
+void RunFrames(int frames, uint32_t pad) {
+    for (int i = 0; i < frames; ++i) {
+        SetInjectedInput(pad, 0, 0, 0, 0);
+        SetInjectedKey(KeyEscape, (pad & PadEsc) ? 1 : 0);
+        RunFrame();
+        AdvanceVirtualClock(FrameMilliseconds);
+    }
+}
+
+}  // namespace harness

@@ -1,0 +1,18 @@
+// Runs the real game in-process on the headless platform, for tests that
+// drive scenes frame by frame.
+#pragma once
+
+#include <cstdint>
+
+namespace harness {
+
+// Starts the game on the headless platform once per test program (settings,
+// archives, tables), then puts the shared state back to its start-up values
+// and the given scene. Returns false when the platform could not start.
+bool StartGame(int scene);
+
+// Runs frames with the pad held (and Esc read from the pad's Esc bit), like
+// the headless runner: one RunFrame and 17 virtual milliseconds each.
+void RunFrames(int frames, uint32_t pad = 0);
+
+}  // namespace harness
