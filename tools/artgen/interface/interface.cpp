@@ -1,8 +1,23 @@
 #include "tools/artgen/art.h"
+#include "tools/artgen/interface/interface_sheets.h"
+#include "tools/artgen/interface/text.h"
+
+#include <cstdio>
 
 namespace art {
 
-// Nothing drawn yet: the placeholder tool stands in for this group's sheets.
-bool DrawInterfaceArt(const ArtContext&) { return true; }
+// Logo, title, menus, briefing, status panels, pause rings, editor panels,
+// message windows and the story pictures.
+bool DrawInterfaceArt(const ArtContext& ctx) {
+    if (!ui::LoadLabelFont(ctx.fontPath)) {
+        std::fprintf(stderr, "artgen: interface art needs the label font\n");
+        return false;
+    }
+    bool ok = true;
+    ok = ui::DrawLogoSheet(ctx) && ok;
+    ok = ui::DrawTitleSheets(ctx) && ok;
+    ok = ui::DrawMenuFrameSheet(ctx) && ok;
+    return ok;
+}
 
 }  // namespace art

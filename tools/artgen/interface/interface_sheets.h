@@ -1,0 +1,14 @@
+// The interface group's sheets, one function per file or family of files.
+// Each writes its sheets through FinishSheet and returns false on a failed
+// write.
+#pragma once
+
+#include "tools/artgen/art.h"
+
+namespace art::ui {
+
+bool DrawLogoSheet(const ArtContext& ctx);          // gsx/ef_01.png
+bool DrawTitleSheets(const ArtContext& ctx);        // title picture, title lines, goggles
+bool DrawMenuFrameSheet(const ArtContext& ctx);     // gsx/briefing11.png
+
+}  // namespace art::ui
