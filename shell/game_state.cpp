@@ -2,6 +2,13 @@
 
 #include <cstring>
 
+#include "enemies/alert.h"
+#include "enemies/enemy_pool.h"
+#include "enemies/shots.h"
+#include "player/heroine.h"
+#include "player/heroine_draw.h"
+#include "world/blocks.h"
+
 int SceneState = 0;
 int SceneInitDone = 0;
 uint8_t QuitRequested = 0;
@@ -146,4 +153,10 @@ void ResetStageState() {
     FadeLevel = 0;
     ShutterKeys = 0;
     std::memset(DoorExits, 0, sizeof DoorExits);
+    ResetHeroineMovement();
+    ResetHeroineDrawing();
+    ClearBlocksAndLights();
+    ClearEnemies();
+    ClearShotsAndEffects();
+    ResetAlert();
 }

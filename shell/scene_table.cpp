@@ -8,6 +8,7 @@
 #include "flow/title.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "world/play_scene.h"
 
 namespace {
 
@@ -44,7 +45,10 @@ SceneHandler HandlerForScene(int scene) {
     case SceneLogo: return LogoScreen;
     case SceneTitle: return TitleScreen;
     case SceneCharacterSelect: return CharacterSelectScene;
+    case SceneStageLoading: return StageLoadingScene;
     case SceneSaveSlots: return SaveSlotsScene;
+    case ScenePlay:
+    case SceneTestPlay: return PlayScene;
     case SceneBriefing: return BriefingScene;
     case SceneEditorStageList: return EditorStageListScene;
     case SceneEditor: return EditorScene;

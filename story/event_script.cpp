@@ -1,4 +1,15 @@
 #include "story/event_script.h"
 
-// The screen itself is not built yet: while it runs, the frame shows nothing.
-void EventScript::Update(uint32_t) { ++framesRun; }
+#include "shell/game_state.h"
+#include "shell/scene_objects.h"
+
+// Stand-in until the script interpreter exists: an event started by a trigger
+// block shows nothing and hands play straight back.
+void EventScript::Update(uint32_t) {
+    ++framesRun;
+    if (Paused && PauseMode == 4) {
+        Paused = 0;
+        PauseMode = 0;
+        EndEventScript();
+    }
+}

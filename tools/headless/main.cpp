@@ -8,6 +8,9 @@
 //                         resident images) instead of the start-up path
 //   --screenshot FILE.png the back buffer after the last frame
 //   --dump FILE.json      the shared game state after the last frame
+//   --room AREA ROOM      start by loading that room (0-based) as the briefing would
+//   --heroine N           with --room: play as heroine N (0 or 1)
+//   --room-file FILE      play FILE (a 3000-byte room image) in place of the room's own file
 //
 // The same arguments give the same files.
 #include <climits>
@@ -23,6 +26,8 @@
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
+#include "shell/scene_table.h"
+#include "world/room_loader.h"
 #include "tools/headless/input_script.h"
 #include "tools/headless/state_dump.h"
 
@@ -35,12 +40,16 @@ struct Options {
     int scene = -1;
     std::string screenshotPath;
     std::string dumpPath;
+    int area = -1, room = -1;
+    int heroine = 0;
+    std::string roomFile;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: kagebashiri-headless --frames N [--input FILE] [--seed N] [--scene N]\n"
-                 "                            [--screenshot FILE.png] [--dump FILE.json]\n");
+                 "                            [--screenshot FILE.png] [--dump FILE.json]\n"
+                 "                            [--room AREA ROOM [--heroine N]] [--room-file FILE]\n");
 }
 
 bool ParseLong(const char* text, long low, long high, long* value) {
@@ -81,6 +90,18 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->screenshotPath = Absolute(value);
         } else if (a == "--dump") {
             o->dumpPath = Absolute(value);
+        } else if (a == "--room" && ParseLong(value, 0, 7, &n)) {
+            o->area = static_cast<int>(n);
+            if (i + 1 >= argc || !ParseLong(argv[i + 1], 0, 255, &n)) {
+                std::fprintf(stderr, "--room needs AREA and ROOM\n");
+                return false;
+            }
+            o->room = static_cast<int>(n);
+            ++i;
+        } else if (a == "--heroine" && ParseLong(value, 0, 1, &n)) {
+            o->heroine = static_cast<int>(n);
+        } else if (a == "--room-file") {
+            o->roomFile = Absolute(value);
         } else {
             std::fprintf(stderr, "unknown option or bad value: %s %s\n", a.c_str(), value);
             return false;
@@ -92,6 +113,22 @@ bool ParseOptions(int argc, char** argv, Options* o) {
 void ApplyInput(const FrameInput& in) {
     SetInjectedInput(in.pad, in.mouseX, in.mouseY, in.mouseButtons, in.wheel);
     SetInjectedKey(KeyEscape, (in.pad & PadEsc) ? 1 : 0);
+}
+
+// As the briefing sends her off: a fresh campaign for the heroine, the room
+// chosen, then the stage-loading scene.
+void StartInRoom(const Options& o) {
+    Heroine = static_cast<uint8_t>(o.heroine);
+    Costume = 0;
+    NewCampaign();
+    AssetLoadingScene(0);
+    LoadHeroineSheets();
+    AreaNo = static_cast<uint8_t>(o.area < 0 ? 0 : o.area);
+    RoomNo = static_cast<uint8_t>(o.room < 0 ? 0 : o.room);
+    MissionArea = AreaNo;
+    ArrivalDoor = 0;
+    SceneState = SceneStageLoading;
+    SceneInitDone = 0;
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
@@ -125,7 +162,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     SeedRandom(options.seed);
-    if (options.scene >= 0) {
+    if (!options.roomFile.empty()) SetRoomFileOverride(options.roomFile);
+    if (options.room >= 0 || !options.roomFile.empty()) {
+        StartInRoom(options);
+    } else if (options.scene >= 0) {
         AssetLoadingScene(0);
         SceneState = options.scene;
         SceneInitDone = 0;

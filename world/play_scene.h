@@ -1,0 +1,26 @@
+// The stage-loading scene and the play scene that runs a room frame by frame,
+// the stage music, and the room exit that hands over to the briefing.
+#pragma once
+
+#include <cstdint>
+
+// Room progress bytes of LiveProgress: map state (0 hidden, 1 open, 3 all
+// targets destroyed) and best targets per room, visited flag per map node.
+int RoomStateOffset(int area, int room);
+int BestTargetsOffset(int area, int room);
+int NodeVisitedOffset(int area, int node);
+
+constexpr int MapNodesPerArea[8] = {5, 8, 7, 10, 6, 6, 5, 7};
+// Room codes (area x 100 + room, both from 1) a node opens when the heroine
+// arrives at it through an exit door; 0 = none.
+extern const int16_t RoomOpenings[8][10][4];
+
+// Scene 8: loading picture, room reset, committed progress over the live
+// copy, the room, then the play scene.
+void StageLoadingScene(uint32_t pad);
+// Scenes 10 and 51: one frame of play in the fixed order.
+void PlayScene(uint32_t pad);
+// Stops the music and loops the stage music of the area and heroine.
+void PlayStageBgm();
+// The room exit's hand-over, once the exit fade is complete.
+void CompleteRoomExit();

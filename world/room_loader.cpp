@@ -1,0 +1,163 @@
+#include "world/room_loader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "enemies/alert.h"
+#include "enemies/enemy_pool.h"
+#include "shell/assets.h"
+#include "shell/game_state.h"
+#include "world/blocks.h"
+#include "world/stage_tables.h"
+
+int16_t EnemySetup[EnemySetupCount][EnemySetupFields];
+
+namespace {
+
+std::string RoomOverridePath;
+
+constexpr int StartCellFirstHeroine = 95;
+constexpr int StartCellSecondHeroine = 96;
+
+bool CutsceneSeen(int number) { return number >= 0 && 370 + number < ProgressBytes && LiveProgress[370 + number]; }
+
+// Kinds that are placed only while the story allows it. Returns the kind to
+// place, or 0 to place nothing.
+int ConditionalKind(int v) {
+    if (v >= 181 && v <= 186) return SavedProgress[61 + (v - 181)] == 0 ? v : 0;
+    if (v == 187) return LiveProgress[67] == 0 ? v : 0;
+    if (v == 188) {
+        if (CutsceneSeen(CinemaTable[5][0][1])) return 0;
+        return (Heroine == 1 && LiveProgress[68] != 0) ? 187 : 188;
+    }
+    if (v >= 130 && v <= 139) {
+        if (Heroine == 0) {
+            if (v == 132 || v == 133) {
+                if (AreaNo == 2 && RoomNo == 7 && !CutsceneSeen(CinemaTable[2][7][0])) return v;
+                if (AreaNo == 5 && RoomNo == 0 && !CutsceneSeen(CinemaTable[5][0][0])) return v;
+                return 0;
+            }
+            if (v == 134 || v == 135) return CutsceneSeen(CinemaTable[5][5][0]) ? 0 : v;
+            return 0;
+        }
+        if (v == 134 || v == 135) return CutsceneSeen(CinemaTable[5][0][1]) ? 0 : v;
+        return 0;
+    }
+    return v;
+}
+
+// An enemy cell: its set-up record goes to the enemy placement. Cell values
+// beyond the 20 records place nothing.
+void PlaceEnemyCell(int v, int column, int row) {
+    int k = v - 201;
+    if (k < 0 || k >= EnemySetupCount) return;
+    const int16_t* s = EnemySetup[k];
+    int kind = s[0];
+    if (kind < 1 || kind > 18) return;
+    RoomEnemyKinds[kind] = true;
+    SpawnEnemy(kind, column, row, s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9]);
+}
+
+void PlaceCell(int v, int c, int r) {
+    if (v == StartCellFirstHeroine || v == StartCellSecondHeroine) {
+        PlayerX = CellSize * c + 20;
+        PlayerY = CellSize * r;
+        if (EditorTestPlay) {
+            Heroine = v == StartCellFirstHeroine ? 0 : 1;
+            LoadHeroineSheets();
+        }
+    } else if (v > 200) {
+        PlaceEnemyCell(v, c, r);
+    } else if (v <= 9) {
+        PlaceBlock(v, c, r, 0);
+    } else if (v >= 190) {
+        PlaceLight(v, c, r, 0);
+    } else {
+        if (v == 20) TargetsInRoom += 1;
+        int kind = ConditionalKind(v);
+        if (kind) PlaceBlock(kind, c, r, 0);
+    }
+}
+
+// Room sizes outside 1..3 screens would let the camera leave the grid.
+uint8_t ClampScreens(uint8_t v) { return v < 1 ? 1 : (v > 3 ? 3 : v); }
+
+bool ReadOverride(std::vector<uint8_t>* bytes) {
+    std::ifstream in(RoomOverridePath, std::ios::binary);
+    if (!in) return false;
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+}  // namespace
+
+std::string RoomFileName() {
+    int first, second;
+    if (RoomNo <= 13) {
+        first = AreaNo + 1;
+        second = RoomNo + 1;
+    } else {
+        first = RoomNo / 10;
+        second = RoomNo % 10 + 1;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, Heroine == 1 ? "bin/m_%d-%d" : "bin/%d-%d", first, second);
+    return name;
+}
+
+void SetRoomFileOverride(const std::string& path) { RoomOverridePath = path; }
+
+bool ReadRoomFile() {
+    uint8_t buffer[RoomImageBytes];
+    int size;
+    if (!RoomOverridePath.empty()) {
+        std::vector<uint8_t> bytes;
+        if (!ReadOverride(&bytes) || bytes.size() > RoomImageBytes) return false;
+        size = static_cast<int>(bytes.size());
+        std::memcpy(buffer, bytes.data(), bytes.size());
+    } else {
+        size = ReadWholeDataFile(RoomFileName().c_str(), buffer, RoomImageBytes);
+    }
+    if (size < RoomMinimumBytes) return false;
+    std::memset(RoomImage, 0, sizeof RoomImage);
+    std::memcpy(RoomImage, buffer, size);
+    for (int j = 0; j < RoomCellBytes; ++j) MapGrid[j % MapColumns][j / MapColumns] = RoomImage[j];
+    for (int k = 0; k < EnemySetupCount; ++k)
+        for (int i = 0; i < EnemySetupFields; ++i)
+            EnemySetup[k][i] = RoomImage[RoomEnemySetupOffset + EnemySetupFields * k + i];
+    return true;
+}
+
+void LoadRoom(int) {
+    ScrollX = ScrollY = 0;
+    PlayerX = PlayerY = 0;
+    TargetsInRoom = 0;
+    for (auto& present : RoomEnemyKinds) present = false;
+
+    for (int r = 0; r < MapRows; ++r)
+        for (int c = 0; c < MapColumns; ++c)
+            if (int v = MapGrid[c][r]) PlaceCell(v, c, r);
+
+    for (int k = 0; k < DoorExitCount; ++k) {
+        DoorExits[k][0] = RoomImage[RoomDoorExitsOffset + 2 * k];
+        DoorExits[k][1] = RoomImage[RoomDoorExitsOffset + 2 * k + 1];
+    }
+
+    if (!EditorTestPlay && ArrivalDoor != 0) {
+        for (int r = 0; r < MapRows; ++r)
+            for (int c = 0; c < MapColumns; ++c)
+                if (MapGrid[c][r] == ArrivalDoor) {
+                    PlayerX = CellSize * c + 20;
+                    PlayerY = CellSize * r + 40;
+                }
+    }
+
+    StageWidthScreens = ClampScreens(RoomImage[RoomWidthOffset]);
+    StageHeightScreens = ClampScreens(RoomImage[RoomHeightOffset]);
+    RoomLit = RoomImage[RoomLitOffset] != 0;
+    ReinforcementKind = RoomImage[RoomReinforcementOffset];
+    if (ReinforcementKind > 2) ReinforcementKind = 0;
+}
