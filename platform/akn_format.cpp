@@ -155,6 +155,7 @@ bool ReadIndex(const ReadAt& read, uint64_t archiveSize, const char* key, Index*
     uint16_t version = LoadLe16(header + 4);
     if (version != FormatVersion)
         return Fail(error, "unknown archive format version " + std::to_string(version));
+    if (LoadLe16(header + 6) != 0) return Fail(error, "reserved header field is not 0");
     uint32_t count = LoadLe32(header + 8);
     uint32_t indexOffset = LoadLe32(header + 12);
     uint32_t indexSize = LoadLe32(header + 16);

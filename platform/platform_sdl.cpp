@@ -1,0 +1,227 @@
+// The window, start-up and teardown of all platform services, the event pump
+// and presenting the back buffer. In headless mode there is no window, no
+// renderer and no audio device; drawing still happens in memory.
+#include "platform/internal.h"
+#include "platform/platform.h"
+#include "platform/services.h"
+
+#include <SDL.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr const char* FontPath = "font/ipag.ttf";
+constexpr int IconSize = 32;
+
+// Settings the game makes before PlatformInit.
+bool g_windowed = false;
+bool g_headless = false;
+bool g_wantIcon = false;
+bool g_cursorVisible = true;
+std::string g_title = "";
+
+bool g_initialised = false;
+bool g_closeRequested = false;
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+SDL_Texture* g_screen = nullptr;
+
+// The game's icon, drawn here rather than shipped: a pale crescent moon on a
+// night-blue disc.
+uint32_t IconPixel(int x, int y) {
+    auto inside = [x, y](double cx, double cy, double r) {
+        double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+        return dx * dx + dy * dy <= r * r;
+    };
+    if (!inside(16, 16, 15.5)) return 0x00000000;
+    if (inside(14, 17, 10.5) && !inside(19, 13, 9.5)) return 0xFFF4E8A8;
+    return inside(16, 16, 14.5) ? 0xFF1C2748 : 0xFF0C1020;
+}
+
+void ApplyIcon() {
+    if (!g_window || !g_wantIcon) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, IconSize, IconSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    for (int y = 0; y < IconSize; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
+        for (int x = 0; x < IconSize; ++x) row[x] = IconPixel(x, y);
+    }
+    SDL_SetWindowIcon(g_window, icon);
+    SDL_FreeSurface(icon);
+}
+
+// Accelerated if the machine has it, software otherwise: the game only ever
+// uploads one 800 x 600 picture a frame, which any renderer manages.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) r = SDL_CreateRenderer(window, -1, 0);
+    return r;
+}
+
+bool OpenWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "cannot start the video system: %s\n", SDL_GetError());
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "no joypad support: %s\n", SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const uint32_t flags = g_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    using platform_internal::ScreenHeight;
+    using platform_internal::ScreenWidth;
+    g_window = SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                ScreenWidth, ScreenHeight, flags);
+    if (g_window) g_renderer = CreateRenderer(g_window);
+    if (g_renderer)
+        g_screen = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     ScreenWidth, ScreenHeight);
+    if (!g_screen) {
+        std::fprintf(stderr, "cannot open the game window: %s\n", SDL_GetError());
+        return false;
+    }
+    // The back buffer's top byte is not alpha: copy, never blend.
+    SDL_SetTextureBlendMode(g_screen, SDL_BLENDMODE_NONE);
+    // Scales the picture to the window or the full screen with its aspect kept.
+    SDL_RenderSetLogicalSize(g_renderer, ScreenWidth, ScreenHeight);
+    ApplyIcon();
+    SDL_ShowCursor(g_cursorVisible ? SDL_ENABLE : SDL_DISABLE);
+    return true;
+}
+
+void CloseWindow() {
+    if (g_screen) SDL_DestroyTexture(g_screen);
+    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    if (g_window) SDL_DestroyWindow(g_window);
+    g_screen = nullptr;
+    g_renderer = nullptr;
+    g_window = nullptr;
+}
+
+}  // namespace
+
+namespace platform_internal {
+
+void PumpEvents() {
+    if (g_headless || !g_initialised) return;
+    InputBeginPump();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) g_closeRequested = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) g_closeRequested = true;
+        InputHandleEvent(e);
+        TextInputHandleEvent(e);
+    }
+}
+
+bool PlatformIsRunning() { return g_initialised; }
+
+void WindowToScreen(int windowX, int windowY, int* x, int* y) {
+    float fx = float(windowX), fy = float(windowY);
+    if (g_renderer) SDL_RenderWindowToLogical(g_renderer, windowX, windowY, &fx, &fy);
+    *x = int(std::floor(fx));
+    *y = int(std::floor(fy));
+}
+
+}  // namespace platform_internal
+
+// Takes effect at PlatformInit, or at once when the window is already open.
+void ChangeWindowMode(int windowed) {
+    g_windowed = windowed != 0;
+    if (g_window) SDL_SetWindowFullscreen(g_window, g_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SetWindowTitle(const char* text) {
+    g_title = text ? text : "";
+    if (g_window) SDL_SetWindowTitle(g_window, g_title.c_str());
+}
+
+void SetLogEnabled(int) {}
+
+// The game always asks for 800 x 600 at 32 bits; the back buffer is that size.
+void SetScreenMode(int, int, int, int) {}
+
+// The game's only icon (resource 101) is drawn in code; any number shows it.
+void SetWindowIcon(int) {
+    g_wantIcon = true;
+    ApplyIcon();
+}
+
+void PlatformUseHeadless(int headless) {
+    if (!g_initialised) g_headless = headless != 0;
+}
+
+int PlatformIsHeadless() { return g_headless ? 1 : 0; }
+
+// -1 only when no window or renderer can be made at all; a missing audio
+// device or font leaves the game silent or without text instead.
+int PlatformInit() {
+    if (g_initialised) return 0;
+    if (g_headless) {
+        SDL_Init(0);
+    } else if (!OpenWindow()) {
+        CloseWindow();
+        SDL_Quit();
+        return -1;
+    }
+    // SDL starts with text input on; it is only wanted while a text entry is active.
+    if (!g_headless) SDL_StopTextInput();
+    g_initialised = true;
+    g_closeRequested = false;
+    platform_internal::ResetClock();
+    platform_internal::ResetInput();
+    platform_internal::OpenAudio(g_headless);
+    platform_internal::OpenFont(FontPath);
+    platform_internal::SeedRandomUnlessSeeded();
+    return 0;
+}
+
+void PlatformEnd() {
+    if (!g_initialised) return;
+    platform_internal::DeleteAllTextInputs();
+    platform_internal::CloseAudio();
+    platform_internal::CloseFont();
+    platform_internal::ReleaseAllImages();
+    platform_internal::CloseAllDataFiles();
+    platform_internal::ResetInput();
+    CloseWindow();
+    SDL_Quit();
+    g_initialised = false;
+}
+
+int ProcessMessage() {
+    platform_internal::PumpEvents();
+    return g_closeRequested ? -1 : 0;
+}
+
+void ShowMouseCursor(int visible) {
+    g_cursorVisible = visible != 0;
+    if (g_window) SDL_ShowCursor(g_cursorVisible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+// Uploads the back buffer and shows it; nothing to do without a window.
+void FlipScreen() {
+    if (!g_screen) return;
+    SDL_UpdateTexture(g_screen, nullptr, BackBufferPixels(), platform_internal::ScreenWidth * 4);
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+    SDL_RenderCopy(g_renderer, g_screen, nullptr, nullptr);
+    SDL_RenderPresent(g_renderer);
+}
+
+int ChangeToExecutableDirectory() {
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return -1;
+    path[n] = 0;
+    std::string folder(path);
+    size_t slash = folder.rfind('/');
+    if (slash == std::string::npos) return -1;
+    folder.resize(slash == 0 ? 1 : slash);
+    return chdir(folder.c_str()) == 0 ? 0 : -1;
+}

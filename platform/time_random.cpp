@@ -1,0 +1,116 @@
+// The millisecond clock (real, or virtual in headless mode), the game's own
+// seedable random generator, and the local date for save stamps.
+#include "platform/platform.h"
+#include "platform/services.h"
+
+#include <SDL.h>
+
+#include <ctime>
+
+namespace {
+
+uint64_t g_clockStart = 0;        // SDL ticks at the last ResetClock
+uint64_t g_virtualClock = 0;      // headless: milliseconds advanced so far
+
+// PCG32 (XSH RR output), one fixed stream: small, fast and well studied.
+struct Pcg32 {
+    uint64_t state = 0x853C49E6748FEA9Bull;
+    static constexpr uint64_t Increment = 0xDA3E39CB94B95BDBull;
+
+    uint32_t Next() {
+        uint64_t old = state;
+        state = old * 6364136223846793005ull + Increment;
+        uint32_t xorShifted = uint32_t(((old >> 18) ^ old) >> 27);
+        uint32_t rotation = uint32_t(old >> 59);
+        return (xorShifted >> rotation) | (xorShifted << ((32 - rotation) & 31));
+    }
+
+    void Seed(uint64_t seed) {
+        state = 0;
+        Next();
+        state += seed;
+        Next();
+    }
+};
+
+Pcg32 g_random;
+bool g_seededByGame = false;
+
+}  // namespace
+
+namespace platform_internal {
+
+void ResetClock() {
+    g_clockStart = SDL_GetTicks64();
+    g_virtualClock = 0;
+}
+
+void SeedRandomUnlessSeeded() {
+    if (g_seededByGame) return;
+    // In headless mode the clock reads 0 here, so runs repeat exactly.
+    uint64_t seed = PlatformIsHeadless() ? 0 : SDL_GetPerformanceCounter() ^ uint64_t(std::time(nullptr));
+    g_random.Seed(seed);
+}
+
+}  // namespace platform_internal
+
+// Milliseconds since PlatformInit; in headless mode only AdvanceVirtualClock
+// and WaitMilliseconds move it, so a run does not depend on the machine's speed.
+uint32_t NowMilliseconds() {
+    if (PlatformIsHeadless()) return uint32_t(g_virtualClock);
+    return uint32_t(SDL_GetTicks64() - g_clockStart);
+}
+
+// Sleeps in short slices while pumping window events, so the window stays
+// responsive during the game's half-second pauses after saving.
+void WaitMilliseconds(int ms) {
+    if (ms <= 0) return;
+    if (PlatformIsHeadless()) {
+        g_virtualClock += uint64_t(ms);
+        return;
+    }
+    const uint64_t end = SDL_GetTicks64() + uint64_t(ms);
+    for (;;) {
+        platform_internal::PumpEvents();
+        uint64_t now = SDL_GetTicks64();
+        if (now >= end) break;
+        uint64_t left = end - now;
+        SDL_Delay(uint32_t(left < 5 ? left : 5));
+    }
+}
+
+// Moves the headless clock on; the frame loop's busy-wait calls NowMilliseconds
+// and would otherwise never see time pass.
+void AdvanceVirtualClock(int ms) {
+    if (ms > 0) g_virtualClock += uint64_t(ms);
+}
+
+// Uniform in 0..max inclusive. Rejection keeps every value equally likely.
+int Random(int max) {
+    if (max <= 0) return 0;
+    const uint32_t bound = uint32_t(max) + 1;
+    const uint32_t threshold = (0u - bound) % bound;   // 2^32 mod bound
+    for (;;) {
+        uint32_t r = g_random.Next();
+        if (r >= threshold) return int(r % bound);
+    }
+}
+
+// Fixes the sequence; a seed given before PlatformInit is kept by it.
+void SeedRandom(uint32_t seed) {
+    g_random.Seed(seed);
+    g_seededByGame = true;
+}
+
+void GetDateTime(DateTime* out) {
+    if (!out) return;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    out->year = local.tm_year + 1900;
+    out->month = local.tm_mon + 1;
+    out->day = local.tm_mday;
+    out->hour = local.tm_hour;
+    out->minute = local.tm_min;
+    out->second = local.tm_sec;
+}
