@@ -84,6 +84,34 @@ int64_t ClampToScreenSpan(double value, int64_t limit) {
     return static_cast<int64_t>(value);
 }
 
+// The real t with 0 <= slope * t + offset < limit, as [low, high].
+void SolveSpan(double slope, double offset, double limit, double* low, double* high) {
+    if (std::fabs(slope) < 1e-12) {
+        const bool inside = offset >= 0.0 && offset < limit;
+        *low = inside ? -HUGE_VAL : HUGE_VAL;
+        *high = inside ? HUGE_VAL : -HUGE_VAL;
+        return;
+    }
+    const double a = -offset / slope, b = (limit - offset) / slope;
+    *low = std::min(a, b);
+    *high = std::max(a, b);
+}
+
+// Screen columns of row y that may fall inside the turned image: the exact
+// span of the row across the rectangle, widened by a pixel on each side for
+// rounding. Whether a pixel is inside is still decided by SourceUnder alone.
+Range ColumnsCrossing(const RotatedMapping& m, int64_t y, const ImageView& image) {
+    const double py = static_cast<double>(y) + (0.5 - SampleNudge) - m.centreY;
+    double uLow, uHigh, vLow, vHigh;
+    SolveSpan(m.cosA * m.inverseScale, py * m.sinA * m.inverseScale + m.halfWidth, image.width, &uLow, &uHigh);
+    SolveSpan(-m.sinA * m.inverseScale, py * m.cosA * m.inverseScale + m.halfHeight, image.height, &vLow, &vHigh);
+    const double low = std::max(uLow, vLow), high = std::min(uHigh, vHigh);
+    if (!(low <= high)) return {0, 0};
+    const double toScreen = m.centreX - (0.5 - SampleNudge);
+    return {std::max<int64_t>(ClampToScreenSpan(std::floor(low + toScreen) - 1.0, ScreenWidth), 0),
+            ClampToScreenSpan(std::ceil(high + toScreen) + 2.0, ScreenWidth)};
+}
+
 }  // namespace
 
 // Clipped like an image region; coverage is the alpha of each pixel.
@@ -170,24 +198,22 @@ void DrawImageRotated(int centreX, int centreY, double scale, double angleRadian
     m.halfWidth = view.width * 0.5;
     m.halfHeight = view.height * 0.5;
 
-    // Screen box around the turned rectangle, one pixel wider on every side.
-    const double reachX = (std::fabs(m.halfWidth * m.cosA) + std::fabs(m.halfHeight * m.sinA)) * scale + 1.0;
+    // Rows the turned rectangle can reach, one more on either side.
     const double reachY = (std::fabs(m.halfWidth * m.sinA) + std::fabs(m.halfHeight * m.cosA)) * scale + 1.0;
-    const int64_t left = ClampToScreenSpan(std::floor(centreX - reachX), ScreenWidth);
-    const int64_t right = ClampToScreenSpan(std::ceil(centreX + reachX), ScreenWidth - 1);
-    const int64_t top = ClampToScreenSpan(std::floor(centreY - reachY), ScreenHeight);
+    const int64_t top = std::max<int64_t>(ClampToScreenSpan(std::floor(centreY - reachY), ScreenHeight), 0);
     const int64_t bottom = ClampToScreenSpan(std::ceil(centreY + reachY), ScreenHeight - 1);
 
     const BlendSetup setup = CurrentBlendSetup(transparent != 0 && !view.opaque);
     const ImageRowFn blendRow = ActiveRowBlenders().imageRow;
-    for (int64_t y = std::max<int64_t>(top, 0); y <= bottom; ++y) {
+    for (int64_t y = top; y <= bottom; ++y) {
         // Runs of screen pixels that fall inside the image are gathered and
         // blended one run at a time.
+        const Range cols = ColumnsCrossing(m, y, view);
         int64_t runStart = -1;
         int count = 0;
-        for (int64_t x = std::max<int64_t>(left, 0); x <= right + 1; ++x) {
+        for (int64_t x = cols.begin; x <= cols.end; ++x) {
             int64_t sx = 0, sy = 0;
-            const bool inside = x <= right && SourceUnder(m, x, y, view, &sx, &sy);
+            const bool inside = x < cols.end && SourceUnder(m, x, y, view, &sx, &sy);
             if (inside) {
                 if (mirrored) sx = view.width - 1 - sx;
                 if (count == 0) runStart = x;

@@ -1,0 +1,92 @@
+// Runs every workload three times: through our compositor with its SSE2 row
+// blenders ("ours"), through the compositor with its scalar reference
+// blenders ("scalar"), and through SDL2's software blitter ("sdl"); then
+// prints, per workload, how many times faster than SDL2 ours and the scalar
+// reference are. Standard Google Benchmark flags apply (--benchmark_filter,
+// --benchmark_min_time, ...).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/workloads.h"
+#include "platform/compositor.h"
+
+namespace {
+
+using bench::WorkloadFn;
+
+struct Workload {
+    const char* name;
+    WorkloadFn ours;
+    WorkloadFn sdl;
+};
+
+#define KAGE_WORKLOAD(name) {#name, bench::ours::name, bench::sdl::name}
+const Workload kWorkloads[] = {
+    KAGE_WORKLOAD(VeilOpaque),       KAGE_WORKLOAD(VeilAlpha),          KAGE_WORKLOAD(VeilAdd),
+    KAGE_WORKLOAD(VeilSubtract),     KAGE_WORKLOAD(LayerOpaque),        KAGE_WORKLOAD(LayerAlpha),
+    KAGE_WORKLOAD(Tiles),            KAGE_WORKLOAD(TilesBright),        KAGE_WORKLOAD(Sprites),
+    KAGE_WORKLOAD(SpritesMirrored),  KAGE_WORKLOAD(SpritesBright),      KAGE_WORKLOAD(SpritesTranslucent),
+    KAGE_WORKLOAD(EffectsAdd),       KAGE_WORKLOAD(StretchedBackground), KAGE_WORKLOAD(StretchedLightsAdd),
+    KAGE_WORKLOAD(RotatedEffectsAdd),
+};
+#undef KAGE_WORKLOAD
+
+// The console report as usual, plus every run's CPU time per frame kept by
+// name. CPU time rather than wall time: the machine the team builds on is
+// shared, and waiting for a core is not the blitter's cost.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                microseconds_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const {
+        std::printf("\n%-22s %10s %10s %10s %12s %12s\n", "CPU per frame", "ours us", "scalar us", "SDL2 us",
+                    "ours/SDL2", "scalar/SDL2");
+        for (const Workload& w : kWorkloads) {
+            const double ours = Time("ours/", w.name), scalar = Time("scalar/", w.name), sdl = Time("sdl/", w.name);
+            if (ours <= 0 || sdl <= 0) continue;
+            std::printf("%-22s %10.1f %10.1f %10.1f %11.2fx %11.2fx\n", w.name, ours, scalar, sdl, sdl / ours,
+                        scalar > 0 ? sdl / scalar : 0.0);
+        }
+        std::printf("(ratios are speed-ups: SDL2's time divided by ours; above 1 is faster than SDL2)\n");
+    }
+
+private:
+    double Time(const char* side, const char* name) const {
+        const auto found = microseconds_.find(std::string(side) + name);
+        return found == microseconds_.end() ? 0.0 : found->second;
+    }
+    std::map<std::string, double> microseconds_;
+};
+
+void WithScalarBlitters(benchmark::State& state, WorkloadFn ours) {
+    platform_internal::UseReferenceBlitters(true);
+    ours(state);
+    platform_internal::UseReferenceBlitters(false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const Workload& w : kWorkloads) {
+        benchmark::RegisterBenchmark((std::string("ours/") + w.name).c_str(), w.ours)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("scalar/") + w.name).c_str(), WithScalarBlitters, w.ours)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("sdl/") + w.name).c_str(), w.sdl)->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
