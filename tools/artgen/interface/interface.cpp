@@ -17,6 +17,11 @@ bool DrawInterfaceArt(const ArtContext& ctx) {
     ok = ui::DrawLogoSheet(ctx) && ok;
     ok = ui::DrawTitleSheets(ctx) && ok;
     ok = ui::DrawMenuFrameSheet(ctx) && ok;
+    ok = ui::DrawBriefingMapSheets(ctx) && ok;
+    ok = ui::DrawBriefingPanelSheets(ctx) && ok;
+    ok = ui::DrawStatusSheets(ctx) && ok;
+    ok = ui::DrawPauseRingSheet(ctx) && ok;
+    ok = ui::DrawResultSheet(ctx) && ok;
     return ok;
 }
 

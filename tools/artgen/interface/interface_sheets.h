@@ -10,5 +10,10 @@ namespace art::ui {
 bool DrawLogoSheet(const ArtContext& ctx);          // gsx/ef_01.png
 bool DrawTitleSheets(const ArtContext& ctx);        // title picture, title lines, goggles
 bool DrawMenuFrameSheet(const ArtContext& ctx);     // gsx/briefing11.png
+bool DrawBriefingMapSheets(const ArtContext& ctx);  // map halves, markers, arrows
+bool DrawBriefingPanelSheets(const ArtContext& ctx);  // backdrop, lines, names, panels
+bool DrawStatusSheets(const ArtContext& ctx);       // interface sheet, numbers, ring backdrop
+bool DrawPauseRingSheet(const ArtContext& ctx);     // patch/pause_w.png
+bool DrawResultSheet(const ArtContext& ctx);        // gsx/result.png
 
 }  // namespace art::ui

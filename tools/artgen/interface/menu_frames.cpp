@@ -112,30 +112,25 @@ void DrawStatusPanel(cairo_t* cr, double w, double h) {
     // Grid texture in the middle band, behind the portrait and counters.
     for (double x = 20; x < w - 10; x += 16) PixelLine(cr, x, 54, x, 96, kCyan, 0.05);
     PixelLine(cr, 70, 56, w - 14, 56, kCyan, 0.25);
-    FillText(cr, "UNIT:A  STATUS", w - 16, 58, 9, kCyan, 0.55, Align::Right);
 }
 
-// Frame of the HP gauge: a tick scale around the bar, which the game fills
-// from x 49 to 199 between y 6 and 20; the left part holds the "ＨＰ" text.
+// Frame of the HP gauge: a tick scale around the bar, which the game draws
+// first from x 49 to 199 between y 6 and 20, so the window stays clear; the
+// left part holds the "ＨＰ" text.
 void DrawHpFrame(cairo_t* cr) {
-    PlateLook look;
-    look.cut = 6;
-    look.fillAlpha = 0.6;
-    look.ticks = false;
-    DrawPlate(cr, 44, 1, 160, 25, look);
-    SetColour(cr, kOutline, 0.8);
-    cairo_rectangle(cr, 49, 6, 150, 14);
-    cairo_fill(cr);
     cairo_set_line_width(cr, 1);
-    SetColour(cr, kCyanHi, 0.9);
-    cairo_rectangle(cr, 48.5, 5.5, 151, 15);
+    SetColour(cr, kCyanHi, 0.95);
+    cairo_rectangle(cr, 47.5, 4.5, 153, 17);
+    cairo_stroke(cr);
+    SetColour(cr, kCyan, 0.35);
+    cairo_rectangle(cr, 44.5, 1.5, 159, 23);
     cairo_stroke(cr);
     for (int i = 0; i <= 10; ++i) {
         double x = 49 + i * 15;
-        PixelLine(cr, x, 22, x, i % 5 == 0 ? 30 : 26, kCyan, 0.8);
+        PixelLine(cr, x, 25, x, i % 5 == 0 ? 32 : 28, kCyan, 0.8);
     }
-    FillText(cr, "0", 47, 27, 8, kCyan, 0.7, Align::Centre);
-    FillText(cr, "100", 199, 27, 8, kCyan, 0.7, Align::Centre);
+    FillText(cr, "0", 49, 26, 8, kCyan, 0.7, Align::Left);
+    FillText(cr, "100", 197, 26, 8, kCyan, 0.7, Align::Right);
     PixelLine(cr, 0, 27, 34, 27, kCyan, 0.6);
     PixelLine(cr, 34, 27, 44, 17, kCyan, 0.6);
 }
@@ -258,8 +253,6 @@ bool DrawMenuFrameSheet(const ArtContext& ctx) {
     BeginPiece(sheet, 309, 338, 204, 36, "hp frame");
     cairo_rectangle(cr, 0, 1, 204, 35);
     cairo_clip(cr);
-    cairo_translate(cr, 0, 1);
-    cairo_translate(cr, 0, -1);
     DrawHpFrame(cr);
     EndPiece(sheet);
     return FinishUiSheet(ctx, sheet, "gsx/briefing11.png");

@@ -72,6 +72,17 @@ void FillText(cairo_t* cr, const std::string& text, double x, double top, double
     cairo_new_path(cr);
 }
 
+void FitText(cairo_t* cr, const std::string& text, double x, double top, double size, double maxWidth,
+             Rgb colour, double alpha) {
+    UseLabelFont(cr, size);
+    double w = TextAdvance(cr, text);
+    cairo_save(cr);
+    cairo_translate(cr, x, 0);
+    if (w > maxWidth) cairo_scale(cr, maxWidth / w, 1);
+    FillText(cr, text, 0, top, size, colour, alpha);
+    cairo_restore(cr);
+}
+
 void OutlinedText(cairo_t* cr, const std::string& text, double x, double top, double size, Rgb fill,
                   Rgb outline, double outlineWidth, Align align) {
     cairo_save(cr);

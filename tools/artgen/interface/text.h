@@ -27,6 +27,11 @@ enum class Align { Left, Centre, Right };
 void FillText(cairo_t* cr, const std::string& text, double x, double top, double size, Rgb colour,
               double alpha = 1.0, Align align = Align::Left);
 
+// Like FillText (left-aligned), but squeezes the text horizontally when it
+// is wider than maxWidth, so long names fit their fixed boxes.
+void FitText(cairo_t* cr, const std::string& text, double x, double top, double size, double maxWidth,
+             Rgb colour, double alpha = 1.0);
+
 // Adds the text's outline to the current path (same placement rules), for
 // strokes, glows and gradient fills.
 void TextPath(cairo_t* cr, const std::string& text, double x, double top, double size,
