@@ -155,7 +155,7 @@ void DrawHazardTop(cairo_t* cr, const AreaLook& look, int w, int) {
 
 void DrawCrossBrace(cairo_t* cr, const AreaLook& look, int w, int h) {
     ForEachCell(w, h, [&](int x, int y, int cw, int ch) {
-        Rgb beam = Mix(look.body, look.light, 0.3);
+        Rgb beam = Mix(look.light, look.edge, 0.35);
         cairo_save(cr);
         cairo_rectangle(cr, x + 4, y + 4, cw - 8, ch - 8);
         cairo_clip(cr);
@@ -300,6 +300,43 @@ void GrainHere(cairo_t* cr, int w, int h, double amount, uint32_t seed) {
     cairo_user_to_device(cr, &ox, &oy);
     int x = static_cast<int>(std::lround(ox)), y = static_cast<int>(std::lround(oy));
     Grain(cairo_get_target(cr), x, y, w, h, amount, seed, 40, x, y);
+}
+
+void ErodeHere(cairo_t* cr, int w, int h, double amount, uint32_t seed) {
+    double ox = 0, oy = 0;
+    cairo_user_to_device(cr, &ox, &oy);
+    int x0 = static_cast<int>(std::lround(ox)), y0 = static_cast<int>(std::lround(oy));
+    cairo_surface_t* s = cairo_get_target(cr);
+    cairo_surface_flush(s);
+    int stride = cairo_image_surface_get_stride(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    // Smooth noise from a 6-pixel lattice, blended with the distance to the edge.
+    auto lattice = [&](int i, int j) { return (Hash3(i, j, seed) & 0xFFFF) / 65535.0; };
+    auto value = [&](int x, int y) {
+        double fx = x / 6.0, fy = y / 6.0;
+        int i = static_cast<int>(fx), j = static_cast<int>(fy);
+        double tx = fx - i, ty = fy - j;
+        double n = lattice(i, j) * (1 - tx) * (1 - ty) + lattice(i + 1, j) * tx * (1 - ty) +
+                   lattice(i, j + 1) * (1 - tx) * ty + lattice(i + 1, j + 1) * tx * ty;
+        double edge = std::min(std::min(x + 0.5, w - x - 0.5), std::min(y + 0.5, h - y - 0.5)) / (std::min(w, h) / 2.0);
+        return edge * 0.65 + n * 0.35;
+    };
+    double cut = amount * 0.95;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + (y0 + y) * stride);
+        for (int x = 0; x < w; ++x) {
+            double v = value(x, y);
+            uint32_t& p = row[x0 + x];
+            if (v < cut) {
+                p = 0;
+            } else if (v < cut + 0.06 && amount > 0) {
+                // The broken rim: darker.
+                uint32_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                p = (a << 24) | ((r * 2 / 5) << 16) | ((g * 2 / 5) << 8) | (b * 2 / 5);
+            }
+        }
+    }
+    cairo_surface_mark_dirty(s);
 }
 
 void DrawSolidBlock(cairo_t* cr, const AreaLook& look, int w, int h, int style) {

@@ -21,6 +21,10 @@ void DrawSolidBlock(cairo_t* cr, const AreaLook& look, int w, int h, int style);
 // blocks in three colourings.
 void DrawBigBlock(cairo_t* cr, const AreaLook& look, int variant);
 
+// Eats the w x h box at the current origin away from its edges inwards:
+// amount 0 keeps everything, 1 leaves nothing; the border of what is left darkens.
+void ErodeHere(cairo_t* cr, int w, int h, double amount, uint32_t seed);
+
 // Adds the area's grain to the w x h box at the current origin.
 void GrainHere(cairo_t* cr, int w, int h, double amount, uint32_t seed);
 

@@ -132,69 +132,40 @@ void DrawGlowPlatformLight(cairo_t* cr, const AreaLook& look) {
 }
 
 void DrawCrumbling(cairo_t* cr, const AreaLook& look, int frame, bool permanent) {
-    // Brittle corroded plate: warm sandy colour so it reads apart from solid walls.
-    Rgb base = permanent ? Hex(0x7a4a34) : Hex(0x8a7048);
-    base = Mix(base, look.body, 0.2);
+    // Brittle corroded plate in a warm sandy colour, so it reads apart from solid walls.
+    Rgb base = Mix(permanent ? Hex(0x7a4a34) : Hex(0x8a7048), look.body, 0.2);
     Rng rng(look.seed + (permanent ? 600 : 590));
-    // Nine chunks on a 3 x 3 grid; later frames lose more of them and shrink the rest.
-    int order[9] = {8, 6, 2, 0, 7, 5, 3, 1, 4};
-    int gone = frame == 10 ? 0 : std::min(9, frame);
-    double shrink = frame == 10 ? 0 : std::min(frame, 8) * 0.8;
-    if (frame >= 9 && frame != 10) {
+    if (frame == 9) {
         // Only dust is left.
-        for (int i = 0; i < 7; ++i) Disc(cr, rng.Range(6, 34), rng.Range(26, 38), rng.Range(0.8, 1.8), base, 0.55);
+        for (int i = 0; i < 7; ++i) Disc(cr, rng.Range(6, 34), rng.Range(28, 38), rng.Range(0.8, 1.8), base, 0.55);
         return;
     }
-    for (int k = 0; k < 9; ++k) {
-        bool removed = false;
-        for (int g = 0; g < gone; ++g)
-            if (order[g] == k) removed = true;
-        double jx = rng.Range(-1.5, 1.5), jy = rng.Range(-1.5, 1.5);
-        if (removed) continue;
-        int cx = k % 3, cy = k / 3;
-        double x0 = cx * 13.33 + shrink * 0.5 + (cx ? jx : 0), y0 = cy * 13.33 + shrink * 0.5 + (cy ? jy : 0);
-        double x1 = (cx + 1) * 13.33 - shrink * 0.5, y1 = (cy + 1) * 13.33 - shrink * 0.5;
-        if (frame == 0 || frame == 10) {
-            x0 = cx * 13.33;
-            y0 = cy * 13.33;
-            x1 = (cx + 1) * 13.33;
-            y1 = (cy + 1) * 13.33;
-        }
-        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-        FillVertical(cr, y0, y1, Mix(base, Hex(0xffe0b0), 0.25), Shade(base, 0.7));
-    }
+    cairo_rectangle(cr, 0, 0, 40, 40);
+    FillVertical(cr, 0, 40, Mix(base, Hex(0xffe0b0), 0.3), Shade(base, 0.65));
     GrainHere(cr, 40, 40, 0.35, look.seed + 59);
-    // Cracks between the chunks.
+    Rng pits(look.seed + 61);
+    for (int i = 0; i < 14; ++i) Disc(cr, pits.Range(2, 38), pits.Range(2, 38), pits.Range(0.6, 1.5), Shade(base, 0.5), 0.7);
+    // Cracks running through the plate.
     SetColour(cr, Ink, 0.9);
     cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, 13, 0);
-    cairo_line_to(cr, 15, 9);
-    cairo_line_to(cr, 12, 20);
-    cairo_line_to(cr, 15, 29);
-    cairo_line_to(cr, 13, 40);
-    cairo_move_to(cr, 27, 0);
-    cairo_line_to(cr, 25, 12);
-    cairo_line_to(cr, 28, 26);
-    cairo_line_to(cr, 26, 40);
-    cairo_move_to(cr, 0, 14);
-    cairo_line_to(cr, 12, 12);
-    cairo_line_to(cr, 26, 15);
-    cairo_line_to(cr, 40, 13);
-    cairo_move_to(cr, 0, 27);
-    cairo_line_to(cr, 15, 28);
-    cairo_line_to(cr, 27, 26);
-    cairo_line_to(cr, 40, 28);
-    cairo_stroke(cr);
-    if (frame == 0 || frame == 10) {
-        Bevel(cr, 1.5, 1.5, 37, 37, frame == 10 ? Hex(0xffe8b0) : look.edge, Ink, frame == 10 ? 0.95 : 0.5);
-        if (frame == 10) {
-            SetColour(cr, Hex(0xffe0a0), 0.35);
-            cairo_set_line_width(cr, 2);
-            cairo_rectangle(cr, 3, 3, 34, 34);
-            cairo_stroke(cr);
-        }
-        OutlineRect(cr, 0, 0, 40, 40, 1.5);
+    const double cracks[3][8] = {{12, 0, 15, 10, 11, 22, 14, 40}, {0, 26, 12, 24, 25, 29, 40, 25},
+                                 {27, 0, 25, 12, 29, 20, 26, 26}};
+    for (const auto& c : cracks) {
+        cairo_move_to(cr, c[0], c[1]);
+        for (int i = 2; i < 8; i += 2) cairo_line_to(cr, c[i], c[i + 1]);
     }
+    cairo_stroke(cr);
+    bool shimmer = frame == 10;
+    Bevel(cr, 1.5, 1.5, 37, 37, shimmer ? Hex(0xffe8b0) : look.edge, Ink, shimmer ? 0.95 : 0.5);
+    if (shimmer) {
+        SetColour(cr, Hex(0xffe0a0), 0.35);
+        cairo_set_line_width(cr, 2);
+        cairo_rectangle(cr, 3, 3, 34, 34);
+        cairo_stroke(cr);
+    }
+    OutlineRect(cr, 0, 0, 40, 40, 1.5);
+    // Crumbling frames eat the plate away from its edges, unevenly.
+    if (frame >= 1 && frame <= 8) ErodeHere(cr, 40, 40, frame / 11.0, look.seed + (permanent ? 7 : 3));
 }
 
 void DrawPitfall(cairo_t* cr, const AreaLook& look, int opening) {
@@ -336,11 +307,11 @@ void DrawVanishingBlock(cairo_t* cr, const AreaLook& look, int speed) {
 void DrawJumpPad(cairo_t* cr, const AreaLook& look, int power, int pose) {
     static const uint32_t powerColours[3] = {0x58e070, 0xe8c040, 0xe04848};
     Rgb c = Hex(powerColours[power % 3]);
-    double plateY[4] = {34, 22, 8, 40};
+    double plateY[4] = {40, 26, 10, 43};
     double py = plateY[pose % 4];
     // Housing in the pad's own cell (the lower half of the frame).
-    cairo_rectangle(cr, 2, 46, 76, 34);
-    FillVertical(cr, 46, 80, Mix(look.body, look.edge, 0.3), Shade(look.body, 0.55));
+    cairo_rectangle(cr, 2, 47, 76, 33);
+    FillVertical(cr, 47, 80, Mix(look.body, look.edge, 0.3), Shade(look.body, 0.55));
     GrainHere(cr, 80, 80, 0.15, look.seed + 83);
     HazardStripes(cr, 4, 70, 72, 7, 8, Hazard, Hex(0x141414));
     for (int i = 0; i <= power; ++i) {
@@ -352,15 +323,15 @@ void DrawJumpPad(cairo_t* cr, const AreaLook& look, int power, int pose) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    OutlineRect(cr, 2, 46, 76, 34, 1.5);
+    OutlineRect(cr, 2, 47, 76, 33, 1.5);
     // The spring between housing and plate.
     double top = py + 6, bottom = 47;
     if (bottom - top > 2) {
         int coils = 5;
         SetColour(cr, Hex(0xb8c4d0));
         cairo_set_line_width(cr, 2.2);
-        cairo_move_to(cr, 26, bottom);
-        for (int i = 1; i <= coils * 2; ++i) cairo_line_to(cr, i % 2 ? 54 : 26, bottom - (bottom - top) * i / (coils * 2.0));
+        cairo_move_to(cr, 30, bottom);
+        for (int i = 1; i <= coils * 2; ++i) cairo_line_to(cr, i % 2 ? 50 : 30, bottom - (bottom - top) * i / (coils * 2.0));
         cairo_stroke(cr);
     }
     // The plate.

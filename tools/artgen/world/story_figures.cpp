@@ -37,9 +37,13 @@ void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
     Line(cr, x0, y0, x1, y1, width, c);
 }
 
-// A person facing right with the feet on (cx, feet), about 78 pixels tall.
+// A person facing right with the feet on (cx, feet), about 78 pixels tall at scale 1.
 // pose 0..2 moves the near arm (talking) and breathes the shoulders.
-void DrawPerson(cairo_t* cr, double cx, double feet, const Outfit& o, int pose) {
+void DrawPerson(cairo_t* cr, double cx, double feet, const Outfit& o, int pose, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, feet);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -cx, -feet);
     double breathe = pose == 1 ? -1 : 0;
     double hip = feet - 34, shoulder = feet - 60 + breathe, headY = feet - 69 + breathe;
     // Far arm behind the body.
@@ -95,6 +99,7 @@ void DrawPerson(cairo_t* cr, double cx, double feet, const Outfit& o, int pose) 
     }
     // Moonlight catching the shoulder.
     Line(cr, cx - 6, shoulder + 1, cx + 6, shoulder + 1, 1, Hex(0xbcd4ff), 0.4);
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -107,7 +112,7 @@ bool StoryFigureSheet(const ArtContext& ctx, int area) {
     // mirrored): feet on row 201 of the sheet, head from row 122 down.
     for (int f = 0; f < 3; ++f)
         Piece(s, f * 120, 120, 120, 96, "officer " + std::to_string(f), [&](cairo_t* cr, int, int) {
-            DrawPerson(cr, 60, 81, officer, f);
+            DrawPerson(cr, 60, 81, officer, f, 1.0);
         });
     s.regions.clear();
     for (int f = 0; f < 3; ++f) {
@@ -120,7 +125,7 @@ bool StoryFigureSheet(const ArtContext& ctx, int area) {
         Piece(s, 10 + f * 50, 216, 50, 100, "researcher " + std::to_string(f), [&](cairo_t* cr, int, int) {
             cairo_rectangle(cr, 0, 12, 50, 88);
             cairo_clip(cr);
-            DrawPerson(cr, 22, 88, researcher, f);
+            DrawPerson(cr, 22, 88, researcher, f, 0.9);
         });
     (void)LookOfArea(area);
     return EndSheet(ctx, s, "csx/" + std::to_string(area) + "/130.png");

@@ -162,16 +162,13 @@ bool PitfallSheet(const ArtContext& ctx, const AreaLook& look) {
     return EndSheet(ctx, s, TilePath(look.area, "61"));
 }
 
-// Story shutters 66..74: 67 and 68 stand three cells tall, the others two.
+// Story shutters 66..74, three cells tall: once opening they are drawn
+// without transparency, so every row is painted.
 bool StoryShutterSheet(const ArtContext& ctx, const AreaLook& look) {
     Sheet s = StartSheet(360, 120);
-    for (int i = 0; i < 9; ++i) {
-        int kind = 66 + i;
-        int height = (kind == 67 || kind == 68) ? 120 : 80;
-        Piece(s, i * 40, 0, 40, height, Numbered("story shutter", kind),
-              [&](cairo_t* cr, int, int) { DrawStoryShutter(cr, look, i, height); });
-        s.regions.back().h = 120;
-    }
+    for (int i = 0; i < 9; ++i)
+        Piece(s, i * 40, 0, 40, 120, Numbered("story shutter", 66 + i),
+              [&](cairo_t* cr, int, int) { DrawStoryShutter(cr, look, i, 120); });
     return EndSheet(ctx, s, TilePath(look.area, "66"));
 }
 
