@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/roomc/rooms.h"
 #include "tools/roomc/source_text.h"
 #include "tools/roomc/tables.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
 
     roomc::Errors errors;
     roomc::CompileTables(sourceDir, outDir, &errors);
+    roomc::CompileRooms(sourceDir, outDir, &errors);
     for (const auto& m : errors.messages) std::fprintf(stderr, "%s\n", m.c_str());
     return errors.Any() ? 1 : 0;
 }
