@@ -1,0 +1,366 @@
+#include "tools/soundgen/sequencer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace sound {
+namespace {
+
+constexpr double TailSeconds = 7.0;  // longest ring-out folded back into a loop
+
+const int* ScaleSteps(Scale scale) {
+    static const int major[7] = {0, 2, 4, 5, 7, 9, 11};
+    static const int minor[7] = {0, 2, 3, 5, 7, 8, 10};
+    static const int harmonic[7] = {0, 2, 3, 5, 7, 8, 11};
+    static const int dorian[7] = {0, 2, 3, 5, 7, 9, 10};
+    static const int phrygian[7] = {0, 1, 3, 5, 7, 8, 10};
+    switch (scale) {
+        case Scale::Major: return major;
+        case Scale::Minor: return minor;
+        case Scale::HarmonicMinor: return harmonic;
+        case Scale::Dorian: return dorian;
+        case Scale::Phrygian: return phrygian;
+    }
+    return minor;
+}
+
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Semitones of scale degree d above the tonic; any integer d.
+int DegreeOffset(const int* steps, int d) {
+    int octave = FloorDiv(d, 7);
+    return 12 * octave + steps[d - 7 * octave];
+}
+
+std::vector<std::string> Tokenise(const std::string& pattern) {
+    std::vector<std::string> tokens;
+    const char* p = pattern.c_str();
+    while (*p) {
+        while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
+        const char* start = p;
+        while (*p && !std::isspace(static_cast<unsigned char>(*p))) ++p;
+        std::string word(start, p);
+        if (word.empty()) continue;
+        if (word.find_first_not_of("xXo.~|") == std::string::npos) {
+            for (char c : word)
+                if (c != '|') tokens.emplace_back(1, c);
+        } else {
+            tokens.push_back(word);
+        }
+    }
+    return tokens;
+}
+
+struct Chord {
+    int root = 0;            // semitones above the tonic
+    std::vector<int> tones;  // semitones above the root, rising
+};
+
+Chord ParseChord(const std::string& token, const int* steps) {
+    int degree = std::clamp(token.empty() ? 0 : token[0] - '1', 0, 6);
+    auto above = [&](int k) { return DegreeOffset(steps, degree + k) - steps[degree]; };
+    int third = above(2), fifth = above(4), seventh = above(6);
+    bool addSeventh = false;
+    for (size_t i = 1; i < token.size(); ++i) {
+        switch (token[i]) {
+            case 'M': third = 4; break;
+            case 'm': third = 3; break;
+            case 's': third = 5; break;
+            case 'x': addSeventh = true; break;
+            default: break;
+        }
+    }
+    Chord c;
+    c.root = steps[degree];
+    c.tones = {0, third, fifth};
+    if (addSeventh) c.tones.push_back(seventh);
+    return c;
+}
+
+struct Note {
+    int step = 0;
+    int length = 1;
+    std::vector<double> pitches;  // midi; empty for drums
+    double velocity = 0.8;
+};
+
+double HitVelocity(char c) {
+    return c == 'X' ? 1.0 : c == 'o' ? 0.45 : 0.78;
+}
+
+bool IsHit(const std::string& token) {
+    return token == "x" || token == "X" || token == "o";
+}
+
+struct SongContext {
+    const Song& song;
+    const int* steps;
+    std::vector<Chord> chords;
+    int totalSteps;
+    int stepsPerChord;
+
+    const Chord& ChordAt(int step) const { return chords[std::min<size_t>(step / stepsPerChord, chords.size() - 1)]; }
+    int TonicMidi(int octave) const { return 12 * (octave + 1) + song.key; }
+    int ChordRootMidi(const Chord& c, int octave) const { return 12 * (octave + 1) + (song.key + c.root) % 12; }
+};
+
+bool BarActive(const Part& part, int bar) {
+    return part.bars.empty() || part.bars[bar % part.bars.size()] == 'x';
+}
+
+// Pitches and loudness of a number token at a step, by the part's role.
+Note NumberNote(const SongContext& ctx, const Part& part, const std::string& token, int step) {
+    char* end = nullptr;
+    int value = static_cast<int>(std::strtol(token.c_str(), &end, 10));
+    int accidental = 0;
+    Note n;
+    n.step = step;
+    for (; end && *end; ++end) {
+        if (*end == '#') ++accidental;
+        if (*end == 'b') --accidental;
+        if (*end == '!') n.velocity = 1.0;
+        if (*end == '?') n.velocity = 0.5;
+    }
+    if (part.role == Role::Melody) {
+        n.pitches.push_back(ctx.TonicMidi(part.octave) + DegreeOffset(ctx.steps, value) + accidental);
+    } else {
+        const Chord& c = ctx.ChordAt(step);
+        int size = static_cast<int>(c.tones.size());
+        int octave = FloorDiv(value, size);
+        n.pitches.push_back(ctx.ChordRootMidi(c, part.octave) + c.tones[value - octave * size] + 12 * octave +
+                            accidental);
+    }
+    return n;
+}
+
+std::vector<double> ChordPitches(const SongContext& ctx, const Part& part, int step) {
+    const Chord& c = ctx.ChordAt(step);
+    std::vector<double> pitches;
+    int root = ctx.ChordRootMidi(c, part.octave);
+    for (int t : c.tones) pitches.push_back(root + t);
+    return pitches;
+}
+
+// Notes of a pad that simply holds each chord (empty pattern), tied across
+// repeated chords.
+std::vector<Note> HeldChords(const SongContext& ctx, const Part& part) {
+    std::vector<Note> notes;
+    std::vector<std::string> tokens = Tokenise(ctx.song.chords);
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        int step = static_cast<int>(i) * ctx.stepsPerChord;
+        if (!BarActive(part, step / ctx.song.stepsPerBar)) continue;
+        bool tied = i > 0 && tokens[i] == tokens[i - 1] && !notes.empty() &&
+                    notes.back().step + notes.back().length == step;
+        if (tied) {
+            notes.back().length += ctx.stepsPerChord;
+            continue;
+        }
+        Note n;
+        n.step = step;
+        n.length = ctx.stepsPerChord;
+        n.pitches = ChordPitches(ctx, part, step);
+        notes.push_back(n);
+    }
+    return notes;
+}
+
+std::vector<Note> PatternNotes(const SongContext& ctx, const Part& part) {
+    if (part.role == Role::Chord && Tokenise(part.pattern).empty()) return HeldChords(ctx, part);
+    std::vector<std::string> tokens = Tokenise(part.pattern);
+    std::vector<Note> notes;
+    if (tokens.empty()) return notes;
+    bool open = false;
+    for (int step = 0; step < ctx.totalSteps; ++step) {
+        const std::string& token = tokens[step % tokens.size()];
+        if (!BarActive(part, step / ctx.song.stepsPerBar)) {
+            open = false;
+            continue;
+        }
+        if (token == "~") {
+            if (open) ++notes.back().length;
+            continue;
+        }
+        open = false;
+        if (token == ".") continue;
+        Note n;
+        n.step = step;
+        if (IsHit(token)) {
+            n.velocity = HitVelocity(token[0]);
+            if (part.role == Role::Chord) n.pitches = ChordPitches(ctx, part, step);
+            else if (part.role != Role::Drum) continue;  // a hit means nothing to a melody
+        } else if (part.role != Role::Drum && part.role != Role::Chord) {
+            n = NumberNote(ctx, part, token, step);
+        } else {
+            continue;
+        }
+        notes.push_back(n);
+        open = true;
+    }
+    return notes;
+}
+
+// Freeverb-style hall: eight damped combs and four all-passes per side.
+class Hall {
+public:
+    Hall(double room, int spread) {
+        static const int combs[8] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+        static const int passes[4] = {556, 441, 341, 225};
+        feedback_ = static_cast<float>(0.7 + 0.28 * room);
+        for (int c : combs) combs_.push_back({Samples(c + spread, 0.0f), 0, 0.0f});
+        for (int a : passes) passes_.push_back({Samples(a + spread, 0.0f), 0, 0.0f});
+    }
+    float Process(float in) {
+        const float damp = 0.35f;
+        float out = 0.0f;
+        for (Line& c : combs_) {
+            float y = c.buffer[c.at];
+            c.store = y * (1.0f - damp) + c.store * damp;
+            c.buffer[c.at] = in + c.store * feedback_;
+            if (++c.at == c.buffer.size()) c.at = 0;
+            out += y;
+        }
+        for (Line& a : passes_) {
+            float b = a.buffer[a.at];
+            a.buffer[a.at] = out + b * 0.5f;
+            if (++a.at == a.buffer.size()) a.at = 0;
+            out = b - out;
+        }
+        return out;
+    }
+
+private:
+    struct Line {
+        Samples buffer;
+        size_t at;
+        float store;
+    };
+    std::vector<Line> combs_, passes_;
+    float feedback_;
+};
+
+double StepSamples(const Song& song) {
+    return SampleRate * 60.0 / song.bpm / 4.0;
+}
+
+void MixPart(const SongContext& ctx, const Part& part, uint64_t seed, Stereo& dry, Samples& hallSend,
+             Samples& echoSend) {
+    const double stepSamples = StepSamples(ctx.song);
+    Rng rng(seed);
+    Samples track(dry.left.size(), 0.0f);
+    const bool drum = IsDrum(part.voice);
+    for (const Note& n : PatternNotes(ctx, part)) {
+        double position = n.step + (n.step % 2 == 1 ? ctx.song.swing : 0.0);
+        double jitter = rng.Uniform() * (drum ? 0.002 : 0.006) * SampleRate;
+        size_t start = static_cast<size_t>(std::lround(position * stepSamples + jitter));
+        double gate = std::max(0.03, n.length * stepSamples / SampleRate - 0.012);
+        double velocity = n.velocity * (0.92 + 0.08 * rng.Uniform());
+        if (drum) {
+            MixInto(track, RenderVoice(part.voice, 0, gate, velocity, rng.Next()), start, 1.0f);
+            continue;
+        }
+        for (double pitch : n.pitches)
+            MixInto(track, RenderVoice(part.voice, pitch, gate, velocity, rng.Next()), start, 1.0f);
+    }
+    double angle = (std::clamp(part.pan, -1.0f, 1.0f) + 1.0) * Pi / 4.0;
+    float left = static_cast<float>(std::cos(angle) * part.volume);
+    float right = static_cast<float>(std::sin(angle) * part.volume);
+    size_t n = std::min(track.size(), dry.left.size());
+    for (size_t i = 0; i < n; ++i) {
+        dry.left[i] += track[i] * left;
+        dry.right[i] += track[i] * right;
+        hallSend[i] += track[i] * part.volume * part.reverb;
+        echoSend[i] += track[i] * part.volume * part.echo;
+    }
+}
+
+void AddHall(const Samples& send, double room, double wet, Stereo& out) {
+    Hall left(room, 0), right(room, 23);
+    float gain = static_cast<float>(wet * 0.045);  // Freeverb's input and wet scaling
+    for (size_t i = 0; i < send.size(); ++i) {
+        out.left[i] += left.Process(send[i]) * gain;
+        out.right[i] += right.Process(send[i]) * gain;
+    }
+}
+
+void AddPingPong(const Samples& send, size_t delay, double feedback, Stereo& out) {
+    Samples l(send.size(), 0.0f), r(send.size(), 0.0f);
+    Svf tone;
+    float fb = static_cast<float>(feedback);
+    for (size_t i = delay; i < send.size(); ++i) {
+        l[i] = tone.Low(send[i - delay] + fb * r[i - delay], 3500);
+        r[i] = l[i - delay];
+    }
+    for (size_t i = 0; i < send.size(); ++i) {
+        out.left[i] += l[i];
+        out.right[i] += r[i];
+    }
+}
+
+// Tames the peaks of a busy mix with a memoryless curve (so a loop stays
+// seamless), then sets the peak.
+void Master(Stereo& mix, double peakDb) {
+    NormalisePeak(mix, 1.0);
+    Levels l = Measure(mix);
+    double crestDb = GainToDb(l.peak / std::max(l.rms, 1e-9));
+    double drive = std::clamp((crestDb - 11.0) / 3.0, 0.0, 2.0);
+    if (drive > 0.05) {
+        double norm = std::tanh(drive);
+        for (Samples* ch : {&mix.left, &mix.right})
+            for (float& x : *ch) x = static_cast<float>(std::tanh(drive * x) / norm);
+    }
+    NormalisePeak(mix, DbToGain(peakDb));
+}
+
+void EndJingle(Stereo& mix) {
+    Levels l = Measure(mix);
+    float floor = static_cast<float>(l.peak * DbToGain(-70.0));
+    size_t end = mix.left.size();
+    while (end > 1 && std::fabs(mix.left[end - 1]) < floor && std::fabs(mix.right[end - 1]) < floor) --end;
+    size_t fade = std::min<size_t>(end, SecondsToSamples(0.3));
+    for (size_t i = 0; i < fade; ++i) {
+        float g = static_cast<float>(i) / fade;
+        mix.left[end - 1 - i] *= g;
+        mix.right[end - 1 - i] *= g;
+    }
+    mix.left.resize(end);
+    mix.right.resize(end);
+}
+
+}  // namespace
+
+size_t LoopSamples(const Song& song) {
+    return static_cast<size_t>(std::lround(song.bars * song.stepsPerBar * StepSamples(song)));
+}
+
+Stereo RenderSong(const Song& song, double peakDb) {
+    SongContext ctx{song, ScaleSteps(song.scale), {}, song.bars * song.stepsPerBar, 1};
+    for (const std::string& t : Tokenise(song.chords)) ctx.chords.push_back(ParseChord(t, ctx.steps));
+    if (ctx.chords.empty()) ctx.chords.push_back(ParseChord("1", ctx.steps));
+    ctx.stepsPerChord = std::max<int>(1, ctx.totalSteps / static_cast<int>(ctx.chords.size()));
+
+    const size_t loop = LoopSamples(song);
+    const size_t total = loop + static_cast<size_t>(SecondsToSamples(TailSeconds));
+    Stereo mix{Samples(total, 0.0f), Samples(total, 0.0f)};
+    Samples hallSend(total, 0.0f), echoSend(total, 0.0f);
+    for (size_t i = 0; i < song.parts.size(); ++i)
+        MixPart(ctx, song.parts[i], song.seed * 7919 + i * 104729, mix, hallSend, echoSend);
+    AddHall(hallSend, song.room, song.wet, mix);
+    size_t echoDelay = static_cast<size_t>(std::lround(song.echoSteps * StepSamples(song)));
+    AddPingPong(echoSend, std::max<size_t>(1, echoDelay), song.echoFeedback, mix);
+
+    if (song.loops) {
+        WrapTail(mix.left, loop);
+        WrapTail(mix.right, loop);
+    } else {
+        EndJingle(mix);
+    }
+    Master(mix, peakDb);
+    return mix;
+}
+
+}  // namespace sound
