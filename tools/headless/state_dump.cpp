@@ -3,6 +3,7 @@
 #include "flow/settings_file.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
+#include "tools/headless/dump_sections.h"
 #include "tools/headless/json_writer.h"
 
 namespace {
@@ -102,6 +103,7 @@ void DumpHeroine(JsonWriter& j) {
     j.Number("DamageFlash", DamageFlash);
     j.Number("InLightCount", InLightCount);
     j.Number("DoorUnderHeroine", DoorUnderHeroine);
+    DumpHeroineMovement(j);
     j.EndObject();
 }
 
@@ -115,7 +117,11 @@ std::string DumpGameState(long framesRun) {
     DumpCampaign(j);
     DumpRoom(j);
     DumpHeroine(j);
+    DumpAlert(j);
     j.BeginObject("pools");
+    DumpBlocks(j);
+    DumpEnemies(j);
+    DumpShots(j);
     j.EndObject();
     j.EndObject();
     return j.Text();
