@@ -49,10 +49,18 @@ std::unordered_map<uint64_t, Glyph> g_glyphs;
 // place of each byte that does not convert instead of failing.
 bool Convert(const char* to, const char* from, const char* in, size_t inBytes, bool lenient,
              const char* replacement, size_t replacementBytes, std::string* out) {
-    static std::map<std::pair<std::string, std::string>, iconv_t> converters;
+    // Opened once per direction and kept for the whole run.
+    struct Converters {
+        std::map<std::pair<std::string, std::string>, iconv_t> open;
+        ~Converters() {
+            for (auto& entry : open)
+                if (entry.second != iconv_t(-1)) iconv_close(entry.second);
+        }
+    };
+    static Converters converters;
     auto key = std::make_pair(std::string(to), std::string(from));
-    auto it = converters.find(key);
-    if (it == converters.end()) it = converters.emplace(key, iconv_open(to, from)).first;
+    auto it = converters.open.find(key);
+    if (it == converters.open.end()) it = converters.open.emplace(key, iconv_open(to, from)).first;
     iconv_t cd = it->second;
     if (cd == iconv_t(-1)) return false;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
