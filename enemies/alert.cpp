@@ -8,6 +8,7 @@ uint8_t ReinforcementsCalled = 0;
 void RaiseAlert(int, int) {}
 void CallReinforcements() {}
 void AlertOtherEnemies(int) {}
+void HearNoise(int, int, int) {}
 void DrawAlertBar() {}
 
 void ResetAlert() {

@@ -18,6 +18,9 @@ void RaiseAlert(int spotter, int refresh);
 void CallReinforcements();
 // Puts every other soldier into the search phase.
 void AlertOtherEnemies(int spotter);
+// A noise of the given radius at world (x, y), heard by the soldiers within
+// earshot on the noise's first update.
+void HearNoise(int x, int y, int radius);
 // Draws the alert gauge and counts the alert down; once per play frame.
 void DrawAlertBar();
 // Puts the alert counters back to zero (room reset).
