@@ -22,6 +22,8 @@ bool DrawInterfaceArt(const ArtContext& ctx) {
     ok = ui::DrawStatusSheets(ctx) && ok;
     ok = ui::DrawPauseRingSheet(ctx) && ok;
     ok = ui::DrawResultSheet(ctx) && ok;
+    ok = ui::DrawMenuScreenSheets(ctx) && ok;
+    ok = ui::DrawOptionSheets(ctx) && ok;
     return ok;
 }
 

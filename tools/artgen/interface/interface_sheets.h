@@ -15,5 +15,7 @@ bool DrawBriefingPanelSheets(const ArtContext& ctx);  // backdrop, lines, names,
 bool DrawStatusSheets(const ArtContext& ctx);       // interface sheet, numbers, ring backdrop
 bool DrawPauseRingSheet(const ArtContext& ctx);     // patch/pause_w.png
 bool DrawResultSheet(const ArtContext& ctx);        // gsx/result.png
+bool DrawMenuScreenSheets(const ArtContext& ctx);   // save slots, select lines, loading, backdrop
+bool DrawOptionSheets(const ArtContext& ctx);       // customise and key screens
 
 }  // namespace art::ui
