@@ -35,15 +35,20 @@ const Workload kWorkloads[] = {
 };
 #undef KAGE_WORKLOAD
 
-// The console report as usual, plus every run's CPU time per frame kept by
-// name. CPU time rather than wall time: the machine the team builds on is
-// shared, and waiting for a core is not the blitter's cost.
+// The console report as usual, plus the CPU time per frame of each benchmark,
+// the best of its repetitions. CPU time rather than wall time, and the best
+// rather than the mean: the machine the team builds on is shared, and waiting
+// for a core is not the blitter's cost.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                microseconds_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                const std::string name = run.run_name.function_name;
+                const double time = run.GetAdjustedCPUTime();
+                const auto known = microseconds_.find(name);
+                if (known == microseconds_.end() || time < known->second) microseconds_[name] = time;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 
