@@ -1,4 +1,5 @@
 #include "tools/artgen/art.h"
+#include "tools/artgen/world/backdrops.h"
 #include "tools/artgen/world/tile_sheets.h"
 
 namespace art {
@@ -9,6 +10,9 @@ bool DrawWorldArt(const ArtContext& ctx) {
     bool ok = true;
     for (int area = 1; area <= 8; ++area) ok = world::DrawTileSheets(ctx, area) && ok;
     ok = world::DrawDecorationSheets(ctx) && ok;
+    ok = world::DrawSkyBackdrops(ctx) && ok;
+    ok = world::DrawInteriorBackdrops(ctx) && ok;
+    ok = world::DrawIndustrialBackdrops(ctx) && ok;
     return ok;
 }
 
