@@ -24,6 +24,8 @@ bool DrawInterfaceArt(const ArtContext& ctx) {
     ok = ui::DrawResultSheet(ctx) && ok;
     ok = ui::DrawMenuScreenSheets(ctx) && ok;
     ok = ui::DrawOptionSheets(ctx) && ok;
+    ok = ui::DrawEditorSheets(ctx) && ok;
+    ok = ui::DrawMessageWindowSheets(ctx) && ok;
     return ok;
 }
 

@@ -17,5 +17,7 @@ bool DrawPauseRingSheet(const ArtContext& ctx);     // patch/pause_w.png
 bool DrawResultSheet(const ArtContext& ctx);        // gsx/result.png
 bool DrawMenuScreenSheets(const ArtContext& ctx);   // save slots, select lines, loading, backdrop
 bool DrawOptionSheets(const ArtContext& ctx);       // customise and key screens
+bool DrawEditorSheets(const ArtContext& ctx);       // editor panels, start markers, pointers
+bool DrawMessageWindowSheets(const ArtContext& ctx);  // evx/etc1.png, evx/etc2.png
 
 }  // namespace art::ui
