@@ -56,7 +56,8 @@ void SpriteFrame(benchmark::State& state, int mirrored, int brightness, int mode
 void TileFrame(benchmark::State& state, int red, int green, int blue) {
     RunFrames(state, TilesPerFrame * 40 * 40, [=] {
         SetDrawBrightness(red, green, blue);
-        for (int i = 0; i < TilesPerFrame; ++i) DrawImageRegion(i % 20 * 40, i / 20 * 40, 0, 0, 40, 40, Images().tile, 1, 0);
+        for (int i = 0; i < TilesPerFrame; ++i)
+            DrawImageRegion(i % 20 * 40, i / 20 * 40, 0, 0, 40, 40, Images().tile, 1, 0);
     });
 }
 

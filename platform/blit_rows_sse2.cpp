@@ -3,8 +3,10 @@
 // lanes), the same order of brightness, parameter and blend. Shortcuts are
 // taken only where they cannot change a result: a group of four fully
 // transparent pixels is skipped, a group of four fully opaque pixels with
-// nothing to scale is copied. Leftover pixels at the end of a row go through
-// BlendPixel itself.
+// nothing to scale is copied, and a zero blend parameter draws nothing.
+// Skipping leaves a pixel exactly as BlendPixel would, because the compositor
+// keeps the top byte of every back-buffer pixel at zero. Leftover pixels at the
+// end of a row go through BlendPixel itself.
 //
 // Pixels are 0xAARRGGBB, so in memory each is the bytes B, G, R, A; widened to
 // 16 bits, two pixels fill one register as lanes B G R A B G R A.

@@ -175,7 +175,8 @@ std::vector<uint32_t> ExpectedRegionDraw(const std::vector<uint32_t>& image, int
             const int dx = x + j, dy = y + i;
             if (sx < 0 || sx >= imageWidth || sy < 0 || sy >= imageHeight) continue;
             if (dx < 0 || dx >= ScreenWidth || dy < 0 || dy >= ScreenHeight) continue;
-            screen[static_cast<size_t>(dy) * ScreenWidth + dx] = image[static_cast<size_t>(sy) * imageWidth + sx] & 0xFFFFFF;
+            screen[static_cast<size_t>(dy) * ScreenWidth + dx] =
+                image[static_cast<size_t>(sy) * imageWidth + sx] & 0xFFFFFF;
         }
     }
     return screen;
