@@ -1,5 +1,6 @@
 #include "tools/artgen/art.h"
 #include "tools/artgen/world/backdrops.h"
+#include "tools/artgen/world/machines.h"
 #include "tools/artgen/world/tile_sheets.h"
 
 namespace art {
@@ -13,6 +14,7 @@ bool DrawWorldArt(const ArtContext& ctx) {
     ok = world::DrawSkyBackdrops(ctx) && ok;
     ok = world::DrawInteriorBackdrops(ctx) && ok;
     ok = world::DrawIndustrialBackdrops(ctx) && ok;
+    ok = world::DrawMachineSheets(ctx) && ok;
     return ok;
 }
 
