@@ -96,6 +96,10 @@ void AddTorso(Layer& layer, const FigureCtx& f) {
             PolygonPath(cr, {p0 - uh * 2.2, p0 + uh * 2.2, p0 + uh * 2.2 + fh * 2.4, p0 - uh * 2.2 + fh * 2.4});
         }, Solid(pc));
         if (l.top == Top::Armour) {
+            // a status light on the chest plate
+            Vec lamp = Lerp(j.waist, j.neckBase, 0.72) + fh * (b.chestW * 0.95);
+            Rgb lc = l.accent;
+            layer.Add([lamp](cairo_t* cr) { EllipsePath(cr, lamp, 0.9, 0.9); }, Solid(lc), false);
             Vec a = Lerp(j.waist, j.neckBase, 0.35), c = Lerp(j.waist, j.neckBase, 0.7);
             layer.AddLine([a, c, fh, b](cairo_t* cr) {
                 for (Vec m : {a, c}) {
@@ -235,6 +239,13 @@ void AddArm(Layer& layer, const FigureCtx& f, const Limb& arm, bool far) {
         Rgb pc = FarShade(Lit(l.main, 0.08), far);
         layer.Add([s, b](cairo_t* cr) { EllipsePath(cr, s, b.upperArmW0 * 1.7, b.upperArmW0 * 1.5); },
                   Blob(s, b.upperArmW0 * 1.8, pc));
+        Vec d = LimbDir(arm.a0);
+        Vec s0 = s - Perp(d) * (b.upperArmW0 * 1.2), s1 = s + Perp(d) * (b.upperArmW0 * 1.2);
+        Rgb stripe = FarShade(l.accent, far);
+        layer.AddLine([s0, s1](cairo_t* cr) {
+            cairo_move_to(cr, s0.x, s0.y);
+            cairo_line_to(cr, s1.x, s1.y);
+        }, stripe, 1.0, 0.9);
     }
 }
 

@@ -54,8 +54,9 @@ void DrawSide(cairo_t* cr, const FigureCtx& f) {
     double ow = f.look.outline;
     Layer back, farArm, farLeg, torso, nearLeg, garment, head, weapon, nearArm;
     AddTails(back, f, false);
+    if (f.ex.weaponBehind) AddWeapon(back, f);
     AddArm(farArm, f, j.armF, true);
-    if (f.ex.gunInFarHand) AddWeapon(farArm, f);
+    if (f.ex.gunInFarHand && !f.ex.weaponBehind) AddWeapon(farArm, f);
     AddLeg(farLeg, f, j.legF, true);
     AddLowerGarment(farLeg, f, true);
     AddTorso(torso, f);
@@ -64,7 +65,7 @@ void DrawSide(cairo_t* cr, const FigureCtx& f) {
     AddHead(head, f);
     AddScarfWrap(head, f);
     AddTails(head, f, true);
-    if (!f.ex.gunInFarHand) AddWeapon(weapon, f);
+    if (!f.ex.gunInFarHand && !f.ex.weaponBehind) AddWeapon(weapon, f);
     AddArm(nearArm, f, j.armN, false);
     // the pelvis covers the tops of both thighs
     for (const Layer* l : {&back, &farArm, &farLeg, &nearLeg, &torso, &garment, &head, &weapon, &nearArm})
@@ -118,7 +119,7 @@ void DrawFigure(cairo_t* cr, const Joints& j, const Look& look, const Extras& ex
         DrawSide(cr, f);
     else
         DrawFrontal(cr, f);
-    if (ex.flash && ex.held != Held::None) {
+    if (ex.flash && ex.held != Held::None && !ex.weaponBehind) {
         Vec ax = ex.muzzle - (ex.held == Held::Gun ? Lerp(j.armN.end, j.armN.tip, 0.6) : ex.grip);
         DrawMuzzleFlash(cr, ex.muzzle, ax, ex.held == Held::Gun ? 4.5 : 6.0);
     }

@@ -45,6 +45,10 @@ void AddEye(Layer& layer, const HeadFrame& h, const FigureCtx& f, double x, doub
         AddLineDetail(layer, h.Pts({{x - 0.17, y + 0.02}, {x, y + 0.1}, {x + 0.16, y + 0.02}}), lash,
                       std::max(0.7, r * 0.1));
         return;
+    case Eyes::Dizzy:
+        AddLineDetail(layer, h.Pts({{x - 0.14, y - 0.14}, {x + 0.14, y + 0.14}}), lash, std::max(0.7, r * 0.1));
+        AddLineDetail(layer, h.Pts({{x - 0.14, y + 0.14}, {x + 0.14, y - 0.14}}), lash, std::max(0.7, r * 0.1));
+        return;
     case Eyes::Squeeze:
         AddLineDetail(layer, h.Pts({{x - 0.16, y - 0.12}, {x + 0.1, y + 0.02}, {x - 0.14, y + 0.14}}), lash,
                       std::max(0.7, r * 0.1));
@@ -157,12 +161,17 @@ void AddHelmetSide(Layer& layer, const HeadFrame& h, const FigureCtx& f) {
         AddShape(layer, h.Pts({{1.2, -0.3}, {1.18, 0.35}, {1.0, 0.85}, {0.45, 1.05}, {-0.35, 0.95}, {-1.1, 0.55},
                                {-1.22, -0.2}, {-0.95, -0.95}, {0.0, -1.25}, {0.85, -1.0}}),
                  Blob(h.P(-0.1, -0.5), h.r * 1.4, hc, 0.35, 0.45));
-        // visor slit with its red glow
-        std::vector<Vec> v = h.Pts({{0.35, -0.05}, {1.2, -0.12}, {1.2, 0.16}, {0.4, 0.2}});
+        // the visor band with its red glow, and a ridge over the crown
+        std::vector<Vec> v = h.Pts({{0.2, -0.2}, {1.24, -0.24}, {1.22, 0.3}, {0.26, 0.3}});
         Rgb vis = l.visor;
-        layer.Add([v](cairo_t* cr) { PolygonPath(cr, v); }, Solid(Hex(0x140a0c)), false);
-        std::vector<Vec> g = h.Pts({{0.55, 0.0}, {1.15, -0.06}, {1.15, 0.1}, {0.58, 0.13}});
-        layer.Add([g](cairo_t* cr) { PolygonPath(cr, g); }, Solid(vis), false);
+        layer.Add([v](cairo_t* cr) { SmoothClosedPath(cr, v); }, Solid(Hex(0x1a0c10)), true);
+        std::vector<Vec> g = h.Pts({{0.42, -0.05}, {1.16, -0.1}, {1.15, 0.14}, {0.44, 0.16}});
+        layer.Add([g](cairo_t* cr) { SmoothClosedPath(cr, g); }, Solid(vis), false);
+        Vec glint = h.P(0.95, -0.02);
+        double gr = h.r * 0.1;
+        layer.Add([glint, gr](cairo_t* cr) { EllipsePath(cr, glint, gr * 2, gr); }, Solid(Hex(0xffd0c8)), false);
+        AddLineDetail(layer, h.Pts({{-1.0, -0.6}, {-0.3, -1.18}, {0.5, -1.05}}), Shade(hc, 0.35),
+                      std::max(0.9, h.r * 0.16));
         AddLineDetail(layer, h.Pts({{-0.9, -0.7}, {-0.2, -1.0}, {0.6, -0.85}}), Lit(hc, 0.5), std::max(0.6, h.r * 0.1),
                       0.7);
         AddLineDetail(layer, h.Pts({{-0.3, 0.2}, {0.1, 0.9}}), Shade(hc, 0.5), std::max(0.5, h.r * 0.07));
@@ -182,22 +191,24 @@ void AddHeadSide(Layer& layer, const FigureCtx& f) {
         double er = h.r;
         layer.Add([ear, er, h](cairo_t* cr) { EllipsePath(cr, ear, er * 0.16, er * 0.24, h.ang); }, Solid(ec), false);
     }
-    if (l.headgear == Headgear::Helmet) {
-        // a dark mask over the lower face
-        Rgb mask = Hex(0x2a2e34);
-        AddShape(layer, h.Pts({{0.98, 0.3}, {0.92, 0.52}, {0.74, 0.76}, {0.3, 0.88}, {-0.42, 0.68}, {-0.5, 0.3},
-                               {0.2, 0.22}}),
-                 Solid(mask), false);
-    }
     if (l.headgear != Headgear::ArmourHelmet) AddHairCapSide(layer, h, f);
     if (!FaceCovered(l)) {
         AddEye(layer, h, f, 0.55, 0.1, 1.0);
         if (h.r > 4 && l.headgear == Headgear::None)
             AddLineDetail(layer, h.Pts({{0.42, -0.22}, {0.6, -0.27}, {0.74, -0.22}}), Shade(l.hair, 0.2),
                           std::max(0.6, h.r * 0.07));
-        if (l.headgear != Headgear::Helmet) AddMouth(layer, h, f, 0.82, 0.52);
+        AddMouth(layer, h, f, 0.82, 0.52);
     }
     AddHelmetSide(layer, h, f);
+    if (f.ex.headphones) {
+        Rgb band = Hex(0x1c1f24), cup = Hex(0x2e333b);
+        AddLineDetail(layer, h.Pts({{-0.1, 0.1}, {-0.2, -0.7}, {0.05, -1.32}}), band, std::max(1.0, h.r * 0.16));
+        Vec c = h.P(-0.12, 0.18);
+        double r = h.r;
+        layer.Add([c, r](cairo_t* cr) { EllipsePath(cr, c, r * 0.3, r * 0.36); }, Blob(c, r * 0.36, cup));
+        Vec led = h.P(-0.12, 0.18);
+        layer.Add([led, r](cairo_t* cr) { EllipsePath(cr, led, r * 0.1, r * 0.1); }, Solid(pal::kCyan), false);
+    }
     if (f.ex.sweat) {
         Vec s = h.P(-0.3, -0.9);
         double r = h.r;

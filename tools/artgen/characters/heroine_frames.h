@@ -3,25 +3,12 @@
 // differ, so a frame is built for a body.
 #pragma once
 
-#include "tools/artgen/characters/figure.h"
+#include "tools/artgen/characters/frame_spec.h"
 
 #include <string>
 #include <vector>
 
 namespace art::chars {
-
-enum class Prop { None, Box };
-
-// One frame's figure, solved into the cell's coordinates (0..120, 0..108).
-struct FrameSpec {
-    Joints j{};
-    Extras ex;
-    Prop prop = Prop::None;
-    Vec propAt{0, 0};          // bottom centre of the box
-    bool figureHidden = false; // fully inside the box: no figure, no goggles
-    bool sparks = false;       // boots scraping down a wall
-    double showBelow = -1;     // when set, only the figure below this line shows (feet under the box)
-};
 
 using FrameBuilder = FrameSpec (*)(const Proportions& body, int index);
 
@@ -57,14 +44,5 @@ FrameSpec PipeFrame(const Proportions& b, int i);      // 0..7
 FrameSpec WireHangFrame(const Proportions& b, int i);  // 0..2 hanging; 3..8 climbing
 FrameSpec RopeFrame(const Proportions& b, int i);      // 0..2 climbing a rope
 FrameSpec WedgeFrame(const Proportions& b, int i);     // 0..2 still; 3..7 sliding; 8 aiming down
-
-// Helpers shared by the rows.
-constexpr double kGround = 92;  // where her soles touch in an ordinary cell
-
-FrameSpec Grounded(const Pose& p, const Proportions& b, double ground = kGround, View view = View::Side,
-                   bool withHands = false);
-FrameSpec Placed(const Pose& p, const Proportions& b, View view = View::Side);
-// Moves a limb of the frame's pose onto target and solves again.
-void ReachTo(FrameSpec& s, Pose& p, const Proportions& b, LimbId limb, Vec target, bool flip = false);
 
 }  // namespace art::chars

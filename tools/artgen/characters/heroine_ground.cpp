@@ -4,25 +4,6 @@
 
 namespace art::chars {
 
-FrameSpec Grounded(const Pose& p, const Proportions& b, double ground, View view, bool withHands) {
-    FrameSpec s;
-    s.j = SolveOnGround(p, b, ground, view, withHands);
-    return s;
-}
-
-FrameSpec Placed(const Pose& p, const Proportions& b, View view) {
-    FrameSpec s;
-    s.j = Solve(p, b, view);
-    return s;
-}
-
-void ReachTo(FrameSpec& s, Pose& p, const Proportions& b, LimbId limb, Vec target, bool flip) {
-    Vec off = s.j.hip - Vec{p.x, p.y};
-    Reach(p, s.j, b, limb, target, flip);
-    s.j = Solve(p, b, s.j.view);
-    Shift(s.j, off);
-}
-
 namespace {
 
 // Where the gun sits in the near hand.

@@ -36,7 +36,7 @@ struct Look {
     Rgb visor;            // armour helmets
 };
 
-enum class Eyes { Open, Half, Closed, Squeeze, Wide, Down };
+enum class Eyes { Open, Half, Closed, Squeeze, Wide, Down, Dizzy };
 enum class Mouth { None, Open, Smile, Grit, Small };
 enum class Held { None, Gun, Rifle, Shotgun, Smg, MachineGun, SniperRifle };
 
@@ -54,6 +54,8 @@ struct Extras {
     bool xray = false;         // the electric shock's skeleton flash
     bool hairUp = false;       // hair standing on end (shock)
     bool sweat = false;
+    bool weaponBehind = false; // the weapon slung across the back
+    bool headphones = false;
 };
 
 }  // namespace art::chars
