@@ -124,8 +124,15 @@ bool PlatformIsRunning() { return g_initialised; }
 void WindowToScreen(int windowX, int windowY, int* x, int* y) {
     float fx = float(windowX), fy = float(windowY);
     if (g_renderer) SDL_RenderWindowToLogical(g_renderer, windowX, windowY, &fx, &fy);
-    *x = int(std::floor(fx));
-    *y = int(std::floor(fy));
+    // The small nudge keeps float error from moving an exact pixel edge (399.9999) back a pixel.
+    *x = int(std::floor(fx + 0.001f));
+    *y = int(std::floor(fy + 0.001f));
+}
+
+void ScreenToWindow(int x, int y, int* windowX, int* windowY) {
+    *windowX = x;
+    *windowY = y;
+    if (g_renderer) SDL_RenderLogicalToWindow(g_renderer, float(x), float(y), windowX, windowY);
 }
 
 }  // namespace platform_internal

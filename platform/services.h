@@ -23,6 +23,7 @@ bool PlatformIsRunning();
 // Window coordinates to back-buffer pixels (the picture is scaled to the window
 // with its aspect kept).
 void WindowToScreen(int windowX, int windowY, int* x, int* y);
+void ScreenToWindow(int x, int y, int* windowX, int* windowY);
 
 // --- Clock and random numbers (time_random.cpp) -----------------------------
 

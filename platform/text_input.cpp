@@ -154,6 +154,21 @@ void DrawCaret(int x, int y, int height, uint32_t colour) {
     if (CaretVisible()) DrawRect(x, y, x + 2, y + height, colour, 1);
 }
 
+// Tells the input method where the caret is, so its candidate window opens
+// beside the entry rather than in a corner of the screen.
+void PlaceInputMethodWindow(int x, int y, int height) {
+    static SDL_Rect placed{-1, -1, -1, -1};
+    if (PlatformIsHeadless()) return;
+    SDL_Rect r{0, 0, 1, 0};
+    int bottom = 0;
+    platform_internal::ScreenToWindow(x, y, &r.x, &r.y);
+    platform_internal::ScreenToWindow(x, y + height, &r.x, &bottom);
+    r.h = bottom - r.y;
+    if (r.x == placed.x && r.y == placed.y && r.h == placed.h) return;
+    placed = r;
+    SDL_SetTextInputRect(&r);
+}
+
 }  // namespace
 
 namespace platform_internal {
@@ -306,6 +321,7 @@ void DrawTextInput(int x, int y, int handle) {
     const bool active = handle == g_active && entry->state == 0;
     const int lineHeight = platform_internal::FontLineHeight();
     int penX = x + DrawSjisPart(x, y, entry->text.substr(0, entry->caret), g_colours[0]);
+    if (active) PlaceInputMethodWindow(penX, y, lineHeight);
     if (active && !g_composition.empty()) {
         std::vector<uint32_t> cps = platform_internal::DecodeUtf8(g_composition.data(), g_composition.size());
         int width = platform_internal::DrawCodepoints(penX, y, cps.data(), cps.size(), g_colours[2]);
