@@ -26,6 +26,8 @@ bool DrawInterfaceArt(const ArtContext& ctx) {
     ok = ui::DrawOptionSheets(ctx) && ok;
     ok = ui::DrawEditorSheets(ctx) && ok;
     ok = ui::DrawMessageWindowSheets(ctx) && ok;
+    ok = ui::DrawStoryScenerySheets(ctx) && ok;
+    ok = ui::DrawAircraftSheets(ctx) && ok;
     return ok;
 }
 

@@ -19,5 +19,7 @@ bool DrawMenuScreenSheets(const ArtContext& ctx);   // save slots, select lines,
 bool DrawOptionSheets(const ArtContext& ctx);       // customise and key screens
 bool DrawEditorSheets(const ArtContext& ctx);       // editor panels, start markers, pointers
 bool DrawMessageWindowSheets(const ArtContext& ctx);  // evx/etc1.png, evx/etc2.png
+bool DrawStoryScenerySheets(const ArtContext& ctx);   // shrine, moon, wind, ending sky
+bool DrawAircraftSheets(const ArtContext& ctx);       // glider and helicopter
 
 }  // namespace art::ui

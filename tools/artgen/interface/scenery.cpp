@@ -37,7 +37,7 @@ void HazyMoon(cairo_t* cr, double cx, double cy, double r, double haloScale) {
     const double maria[][3] = {{-0.25, -0.15, 0.32}, {0.2, 0.1, 0.26}, {0.05, 0.45, 0.2},
                                {-0.35, 0.3, 0.18}, {0.35, -0.35, 0.14}};
     for (auto& m : maria) EllipseGlow(cr, cx + m[0] * r - m[2] * r, cy + m[1] * r - m[2] * r * 0.8,
-                                      m[2] * r * 2, m[2] * r * 1.6, Hex(0x8a9cc0), 0.45);
+                                      m[2] * r * 2, m[2] * r * 1.6, Hex(0xa8b6d4), 0.3);
     cairo_restore(cr);
 }
 
