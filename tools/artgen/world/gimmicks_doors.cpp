@@ -1,5 +1,6 @@
 #include "tools/artgen/world/blocks.h"
 #include "tools/artgen/world/gimmicks.h"
+#include "tools/artgen/world/item_icons.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -152,9 +153,7 @@ void DrawShutter(cairo_t* cr, const AreaLook& look) {
 }
 
 void DrawStoryShutter(cairo_t* cr, const AreaLook& look, int index, int height) {
-    static const uint32_t keyColours[9] = {0xe04848, 0x48a0e0, 0x58d070, 0xe8c040, 0xc060e0,
-                                           0xff8a40, 0x40d8d0, 0xe8f0ff, 0xe070a0};
-    Rgb key = Hex(keyColours[index % 9]);
+    Rgb key = KeyItemColour(index);
     Rgb body = Mix(look.dark, look.body, 0.5);
     cairo_rectangle(cr, 0, 0, 40, height);
     FillVertical(cr, 0, height, Mix(body, look.edge, 0.25), Shade(body, 0.7));

@@ -1,5 +1,7 @@
 #include "tools/artgen/art.h"
 #include "tools/artgen/world/backdrops.h"
+#include "tools/artgen/world/effects.h"
+#include "tools/artgen/world/item_sheet.h"
 #include "tools/artgen/world/machines.h"
 #include "tools/artgen/world/tile_sheets.h"
 
@@ -15,6 +17,8 @@ bool DrawWorldArt(const ArtContext& ctx) {
     ok = world::DrawInteriorBackdrops(ctx) && ok;
     ok = world::DrawIndustrialBackdrops(ctx) && ok;
     ok = world::DrawMachineSheets(ctx) && ok;
+    ok = world::DrawEffectSheets(ctx) && ok;
+    ok = world::DrawItemSheet(ctx) && ok;
     return ok;
 }
 
