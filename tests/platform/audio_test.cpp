@@ -109,4 +109,35 @@ TEST_F(Audio, SoundsAndMusicComeFromArchivesToo) {
     EXPECT_STREQ(CurrentMusicPath(), "efx/title.ogg");
 }
 
+// The game's own music and effects, packed by the build: Ogg Vorbis and MP3
+// must decode from the archives just as the WAV fixtures above do.
+TEST(GameAudio, PackedOggAndMp3Decode) {
+    HeadlessSession session;
+    ASSERT_TRUE(session.ok());
+    const platform_internal::ArchiveSettings saved = platform_internal::CurrentArchiveSettings();
+    UseArchives(1);
+    SetArchiveExtension("akn");
+#ifdef KAGE_ARCHIVE_KEY
+    SetArchiveKey(KAGE_ARCHIVE_KEY);
+#endif
+    const char* music = "bzx/title.ogg";
+    const char* effect = "efx/06_elect_01.mp3";
+    if (FileSize(music) < 0 || FileSize(effect) < 0) {
+        SetArchiveKey(saved.key.c_str());
+        GTEST_SKIP() << "the game's sound archives are not built here";
+    }
+    int sound = LoadSound(effect, 3);
+    EXPECT_GT(sound, 0) << effect;
+    DeleteSound(sound);
+    int ogg = LoadSound(music, 1);
+    EXPECT_GT(ogg, 0) << music;
+    DeleteSound(ogg);
+    EXPECT_EQ(PlayMusic(music, PlayLoop), 0);
+    EXPECT_EQ(IsMusicPlaying(), 1);
+    StopMusic();
+    UseArchives(saved.enabled ? 1 : 0);
+    SetArchiveExtension(saved.extension.c_str());
+    SetArchiveKey(saved.key.c_str());
+}
+
 }  // namespace
