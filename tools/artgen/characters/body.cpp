@@ -207,7 +207,19 @@ void AddArm(Layer& layer, const FigureCtx& f, const Limb& arm, bool far) {
     const Proportions& b = l.body;
     double bag = l.top == Top::Hoodie ? 1.2 : 1.0;
     Rgb sleeve = FarShade(SleeveColour(l), far);
-    Rgb glove = FarShade(l.top == Top::Haori || l.top == Top::Hoodie ? l.skin : l.gloves, far);
+    Rgb glove = FarShade(l.top == Top::Haori || l.top == Top::Hoodie || l.top == Top::Dress ? l.skin : l.gloves, far);
+    if (l.top == Top::Dress) {
+        // puffed short sleeves, bare arms
+        Rgb skin = FarShade(l.skin, far);
+        AddCapsule(layer, Lerp(arm.root, arm.mid, 0.3), arm.mid, b.upperArmW0 * 0.85, b.upperArmW1 * 0.85, skin);
+        AddCapsule(layer, arm.mid, arm.end, b.foreArmW0 * 0.85, b.foreArmW1 * 0.85, skin);
+        Vec h0 = arm.end, h1 = arm.tip;
+        layer.Add([h0, h1, b](cairo_t* cr) { CapsulePath(cr, h0, h1, b.foreArmW1, b.foreArmW1 * 0.8); }, Solid(skin));
+        Vec p = Lerp(arm.root, arm.mid, 0.22);
+        layer.Add([p, b](cairo_t* cr) { EllipsePath(cr, p, b.upperArmW0 * 1.5, b.upperArmW0 * 1.35); },
+                  Blob(p, b.upperArmW0 * 1.5, sleeve));
+        return;
+    }
 
     if (l.top == Top::Haori) {
         // the wide sleeve hangs from the arm, swept by the wind

@@ -14,6 +14,9 @@ bool DrawSoldierSheets(const ArtContext& ctx);
 // Walking bombs, the mechanical flower, the slime and the fairy.
 bool DrawCreatureSheets(const ArtContext& ctx);
 
+// The fairy's body sheet and its glow sheet (part of the creatures).
+bool DrawFairySheets(const ArtContext& ctx);
+
 // The story characters' portraits with their faces.
 bool DrawPortraits(const ArtContext& ctx);
 

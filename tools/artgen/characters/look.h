@@ -8,7 +8,7 @@
 namespace art::chars {
 
 enum class HairStyle { Bob, LongTied, TwinTails, Cropped };
-enum class Top { Suit, Haori, Hoodie, Uniform, Armour };
+enum class Top { Suit, Haori, Hoodie, Uniform, Armour, Dress };
 enum class Bottom { Suit, Hakama, Skirt, Uniform, Armour };
 enum class Headgear { None, Helmet, ArmourHelmet };
 enum class Footwear { Boots, Tabi, Sneakers };
