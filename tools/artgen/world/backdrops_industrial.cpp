@@ -185,7 +185,7 @@ void EngineHall(cairo_t* cr, cairo_surface_t* s) {
             Line(cr, gx, gy, gx + 9 * std::cos(-0.6 - g), gy + 9 * std::sin(-0.6 - g), 1.5, AlertRed);
             Disc(cr, gx, gy, 2, Ink);
         }
-        HazardStripes(cr, cx - 150, 488, 300, 10, 16, Shade(Hazard, 0.6), Hex(0x141010));
+        HazardStripes(cr, cx - 150, 488, 300, 10, 16, Shade(Hazard, 0.32), Hex(0x141010));
         Glow(cr, cx, 560, 170, Ember, 0.14);
     }
     // Risers between the engines and at the sides.

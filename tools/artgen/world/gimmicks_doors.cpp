@@ -137,7 +137,7 @@ void DrawShutter(cairo_t* cr, const AreaLook& look) {
         FillRect(cr, 1, y + 0.5, 38, 1, look.edge, 0.4);
     }
     GrainHere(cr, 40, 80, 0.15, look.seed + 58);
-    HazardStripes(cr, 1, 70, 38, 9, 8, look.accent, Hex(0x141414));
+    HazardStripes(cr, 1, 70, 38, 9, 8, Hex(0xe8c040), Hex(0x141414));
     // The key lock: a red lamp on a plate.
     RoundedRect(cr, 13, 30, 14, 16, 2);
     SetColour(cr, Ink);

@@ -182,7 +182,7 @@ void DrawPitfall(cairo_t* cr, const AreaLook& look, int opening) {
         if (side) cairo_scale(cr, -1, 1);
         cairo_rectangle(cr, 0, 0, 38, 9);
         FillVertical(cr, 0, 9, Mix(leaf, look.edge, 0.3), Shade(leaf, 0.6));
-        HazardStripes(cr, 0, 0, 38, 3, 8, look.accent, Hex(0x141414));
+        HazardStripes(cr, 0, 0, 38, 3, 8, Hazard, Hex(0x141414));
         OutlineRect(cr, 0, 0, 38, 9, 1.2);
         cairo_restore(cr);
     }
