@@ -28,6 +28,7 @@ bool DrawInterfaceArt(const ArtContext& ctx) {
     ok = ui::DrawMessageWindowSheets(ctx) && ok;
     ok = ui::DrawStoryScenerySheets(ctx) && ok;
     ok = ui::DrawAircraftSheets(ctx) && ok;
+    ok = ui::DrawStaffRollSheets(ctx) && ok;
     return ok;
 }
 

@@ -21,5 +21,6 @@ bool DrawEditorSheets(const ArtContext& ctx);       // editor panels, start mark
 bool DrawMessageWindowSheets(const ArtContext& ctx);  // evx/etc1.png, evx/etc2.png
 bool DrawStoryScenerySheets(const ArtContext& ctx);   // shrine, moon, wind, ending sky
 bool DrawAircraftSheets(const ArtContext& ctx);       // glider and helicopter
+bool DrawStaffRollSheets(const ArtContext& ctx);      // credit pages and pictures
 
 }  // namespace art::ui
