@@ -66,7 +66,10 @@ Rendered ElectricShock() {
     }
     for (int k = 0; k < 10; ++k) MixAt(s, Click(60 + k, rng.Range(2000, 6000), 0.004, 1.5), rng.Range(0, 0.5), 0.8f);
     Saturate(s, 3.0);
-    return MonoEffect(s, -2.0);  // headroom for the MP3 encoder
+    // MP3 cannot keep razor edges: smooth them and leave headroom, or the
+    // decoded buzz overshoots full scale.
+    LowPass(s, 9000);
+    return MonoEffect(s, -4.0);
 }
 
 // Weapon readied: the slide pulled back and let go.
