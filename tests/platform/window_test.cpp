@@ -5,7 +5,10 @@
 #include "platform/platform.h"
 #include "platform/services.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -35,6 +38,21 @@ TEST(Window, StartsPresentsAndEndsOnTheDummyDriver) {
     EXPECT_GE(NowMilliseconds() - before, 20u);
     PlatformEnd();
     PlatformUseHeadless(wasHeadless);
+}
+
+TEST(StartUp, ChangesToTheExecutablesFolder) {
+    char before[4096], after[4096], exe[4096];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(n, 0);
+    exe[n] = 0;
+    std::string folder(exe);
+    folder.resize(folder.rfind('/'));
+    ASSERT_EQ(chdir("/"), 0);
+    EXPECT_EQ(ChangeToExecutableDirectory(), 0);
+    ASSERT_NE(getcwd(after, sizeof after), nullptr);
+    EXPECT_EQ(std::string(after), folder);
+    ASSERT_EQ(chdir(before), 0);
 }
 
 }  // namespace
