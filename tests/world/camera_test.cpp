@@ -1,0 +1,113 @@
+// The camera's rules: its placement when a room starts, the dead zones of
+// the heroine's steps, and the night sky's drift.
+#include <gtest/gtest.h>
+
+#include "player/heroine.h"
+#include "shell/game_state.h"
+#include "world/camera.h"
+
+namespace {
+
+void Room(int widthScreens, int heightScreens) {
+    StageWidthScreens = static_cast<uint8_t>(widthScreens);
+    StageHeightScreens = static_cast<uint8_t>(heightScreens);
+    ScrollX = ScrollY = 0;
+    Rising = Falling = 0;
+}
+
+TEST(StartCamera, ClampsToTheRoomAndKeepsHerWorldPosition) {
+    struct Case {
+        int w, h, worldX, worldY;
+        int scrollX, scrollY;
+    } cases[] = {
+        {1, 1, 300, 400, 0, 0},          // one screen: no scrolling at all
+        {3, 1, 2300, 400, 1600, 0},      // near the right end of a three-screen room
+        {3, 1, 100, 400, 0, 0},          // near the left end
+        {2, 2, 500, 1100, 200, -600},    // near the bottom of a two-screen-high room
+        {2, 3, 500, 100, 200, 0},        // near the top of a three-screen-high room
+        {3, 3, 1300, 900, 1000, -600},   // in the middle: no clamp
+    };
+    for (const auto& c : cases) {
+        Room(c.w, c.h);
+        PlayerX = c.worldX;
+        PlayerY = c.worldY;
+        StartCamera();
+        EXPECT_EQ(ScrollX, c.scrollX) << c.w << "x" << c.h;
+        EXPECT_EQ(ScrollY, c.scrollY) << c.w << "x" << c.h;
+        EXPECT_EQ(PlayerX + ScrollX, c.worldX) << "world x kept";
+        EXPECT_EQ(PlayerY - ScrollY, c.worldY) << "world y kept";
+    }
+}
+
+TEST(MoveHeroineX, OneScreenRoomsNeverScroll) {
+    Room(1, 1);
+    PlayerX = 700;
+    for (int i = 0; i < 40; ++i) MoveHeroineX(4);
+    EXPECT_EQ(ScrollX, 0);
+    EXPECT_EQ(PlayerX, 780);       // stops at the right edge
+    PlayerX = 20;
+    for (int i = 0; i < 40; ++i) MoveHeroineX(-4);
+    EXPECT_EQ(ScrollX, 0);
+    EXPECT_EQ(PlayerX, 4);         // the step that starts at 8 still moves her
+}
+
+TEST(MoveHeroineX, TheCameraOvershootsByOneStepAtItsEnd) {
+    Room(2, 1);
+    PlayerX = 400;
+    ScrollX = 800;                 // exactly at its maximum
+    MoveHeroineX(4);
+    EXPECT_EQ(ScrollX, 804);       // one more camera step
+    EXPECT_EQ(PlayerX, 400);
+    MoveHeroineX(4);
+    EXPECT_EQ(ScrollX, 804);       // then she moves on screen
+    EXPECT_EQ(PlayerX, 404);
+}
+
+TEST(MoveHeroineX, TheCameraFollowsFromTheMiddleOfTheScreen) {
+    Room(2, 1);
+    PlayerX = 388;
+    MoveHeroineX(4);
+    EXPECT_EQ(PlayerX, 392);
+    MoveHeroineX(4);
+    EXPECT_EQ(PlayerX, 392);
+    EXPECT_EQ(ScrollX, 4);
+    MoveHeroineX(-4);              // at 392 she moves back on screen first
+    EXPECT_EQ(PlayerX, 388);
+    MoveHeroineX(-4);
+    EXPECT_EQ(ScrollX, 0);
+}
+
+TEST(ScrollVertically, FallingPastRow450ScrollsDownToTheBottom) {
+    Room(1, 2);
+    PlayerY = 460;
+    int steps = 0;
+    while (ScrollY > -600 && steps < 1000) {
+        PlayerY += 10;             // her own fall...
+        ScrollVertically(-10);     // ...taken over by the camera
+        ++steps;
+    }
+    EXPECT_EQ(ScrollY, -600);
+    EXPECT_EQ(PlayerY, 460);
+    PlayerY += 10;
+    ScrollVertically(-10);         // at the bottom she falls on screen
+    EXPECT_EQ(PlayerY, 470);
+    EXPECT_EQ(ScrollY, -600);
+}
+
+TEST(NightSky, DriftsEverySecondFrameAndHoldsStillWhilePaused) {
+    AreaNo = 0;
+    RoomNo = 0;
+    Paused = 0;
+    ResetSky();
+    for (int i = 0; i < 10; ++i) DrawBackground();
+    EXPECT_EQ(SkyX1, -5);
+    EXPECT_EQ(SkyX2, 795);
+    Paused = 1;
+    for (int i = 0; i < 10; ++i) DrawBackground();
+    EXPECT_EQ(SkyX1, -5);
+    Paused = 0;
+    for (int i = 0; i < 1600; ++i) DrawBackground();
+    EXPECT_EQ(SkyX1, 800 - 5);     // past -799 a half jumps back to the right
+}
+
+}  // namespace
