@@ -130,6 +130,7 @@ void ListPanel(cairo_t* cr, double w, double h, const std::string& title, const 
                double titleX) {
     PlateLook look;
     look.cut = 10;
+    look.fillAlpha = 0.94;
     DrawPlate(cr, 0, 0, w, h, look);
     FillText(cr, title, titleX, 3, 11, kCyanHi, 0.95);
     UseLabelFont(cr, 11);
@@ -187,6 +188,7 @@ void DrawEquipmentSheet(Sheet& sheet) {
     BeginPiece(sheet, 0, 0, 265, 197, "item panel");
     PlateLook look;
     look.cut = 10;
+    look.fillAlpha = 0.94;
     DrawPlate(cr, 0, 0, 238, 197, look);
     FillText(cr, "アイテムリスト", 14, 3, 11, kCyanHi, 0.95);
     FillText(cr, "KEY ITEMS", 100, 5, 8, kCyan, 0.6);
@@ -197,6 +199,7 @@ void DrawEquipmentSheet(Sheet& sheet) {
     BeginPiece(sheet, 236, 0, 184, 191, "ammo list panel");
     PlateLook listLook;
     listLook.cut = 8;
+    listLook.fillAlpha = 0.94;
     DrawPlate(cr, 27, 0, 157, 191, listLook);
     FillText(cr, "弾薬", 43, 3, 11, kCyanHi, 0.95);
     FillText(cr, "AMMUNITION", 70, 5, 8, kCyan, 0.6);

@@ -82,10 +82,12 @@ bool DrawResultSheet(const ArtContext& ctx) {
     FillText(cr, "RANK", 30, 18, 8, kCyan, 0.8, Align::Centre);
     EndPiece(sheet);
     BeginPiece(sheet, 0, 388, 276, 54, "game over caption");
-    EllipseGlow(cr, 0, 0, 276, 54, kAlert, 0.35);
-    BigGlyph(cr, "GAME OVER", 138, 4, 34, Hex(0xffb0a8), kAlert);
-    PixelLine(cr, 20, 42, 256, 42, kAlert, 0.7);
-    FillText(cr, "任務失敗 ― MISSION FAILED", 138, 44, 9, Hex(0xffb0a8), 0.9, Align::Centre);
+    EllipseGlow(cr, -10, 0, 296, 54, kAlert, 0.4);
+    const std::string caption = "GAME OVER";
+    for (size_t i = 0; i < caption.size(); ++i)
+        BigGlyph(cr, caption.substr(i, 1), 26 + i * 28, 1, 38, Hex(0xffc0b8), kAlert);
+    PixelLine(cr, 14, 42, 262, 42, kAlert, 0.8);
+    FillText(cr, "任務失敗 ― MISSION FAILED", 138, 44, 9, Hex(0xffb0a8), 0.95, Align::Centre);
     EndPiece(sheet);
     return FinishUiSheet(ctx, sheet, "gsx/result.png");
 }

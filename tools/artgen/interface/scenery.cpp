@@ -105,50 +105,61 @@ void ShipSilhouette(cairo_t* cr, double sternX, double waterY, double length, Rn
     cairo_line_to(cr, X(1000), Y(78));
     cairo_curve_to(cr, X(985), Y(40), X(965), Y(0), X(930), Y(-18));
     cairo_close_path(cr);
-    // Aft superstructure with the bridge deck and its wings.
-    cairo_rectangle(cr, X(190), Y(150), 190 * s, 96 * s);
-    cairo_rectangle(cr, X(205), Y(200), 150 * s, 52 * s);
-    cairo_rectangle(cr, X(175), Y(212), 210 * s, 14 * s);
-    cairo_rectangle(cr, X(240), Y(250), 70 * s, 40 * s);
-    // Funnel, raked.
-    cairo_move_to(cr, X(405), Y(56));
-    cairo_line_to(cr, X(415), Y(200));
-    cairo_line_to(cr, X(470), Y(205));
-    cairo_line_to(cr, X(465), Y(56));
+    // Aft superstructure: three tiers narrowing upwards, bridge wings, and
+    // the radar mast on top.
+    cairo_rectangle(cr, X(180), Y(118), 210 * s, 64 * s);
+    cairo_rectangle(cr, X(196), Y(168), 176 * s, 52 * s);
+    cairo_rectangle(cr, X(168), Y(184), 226 * s, 12 * s);
+    cairo_rectangle(cr, X(214), Y(214), 132 * s, 48 * s);
+    cairo_rectangle(cr, X(262), Y(300), 5 * s, 90 * s);
+    cairo_rectangle(cr, X(246), Y(272), 38 * s, 4 * s);
+    cairo_rectangle(cr, X(252), Y(290), 26 * s, 3 * s);
+    // Funnel, raked, with its cap.
+    cairo_move_to(cr, X(404), Y(56));
+    cairo_line_to(cr, X(414), Y(206));
+    cairo_line_to(cr, X(474), Y(210));
+    cairo_line_to(cr, X(466), Y(56));
     cairo_close_path(cr);
-    // Forward tower with the wheelhouse and the connecting bridge.
-    cairo_rectangle(cr, X(560), Y(170), 130 * s, 116 * s);
-    cairo_rectangle(cr, X(575), Y(245), 100 * s, 77 * s);
-    cairo_rectangle(cr, X(380), Y(185), 180 * s, 14 * s);
-    // Masts and cranes.
-    cairo_rectangle(cr, X(270), Y(330), 4 * s, 90 * s);
-    cairo_rectangle(cr, X(620), Y(360), 5 * s, 120 * s);
-    cairo_rectangle(cr, X(600), Y(300), 45 * s, 4 * s);
-    cairo_rectangle(cr, X(760), Y(150), 8 * s, 95 * s);
-    cairo_move_to(cr, X(764), Y(150));
-    cairo_line_to(cr, X(850), Y(110));
-    cairo_line_to(cr, X(848), Y(104));
-    cairo_line_to(cr, X(764), Y(138));
+    // Connecting bridge between the towers, on lattice legs.
+    cairo_rectangle(cr, X(390), Y(176), 176 * s, 12 * s);
+    for (double u = 420; u < 560; u += 40) cairo_rectangle(cr, X(u), Y(164), 4 * s, 108 * s);
+    // Forward tower: control deck on a tall block, wheelhouse windows, mast.
+    cairo_rectangle(cr, X(560), Y(168), 124 * s, 112 * s);
+    cairo_rectangle(cr, X(572), Y(232), 100 * s, 64 * s);
+    cairo_rectangle(cr, X(548), Y(240), 148 * s, 10 * s);
+    cairo_rectangle(cr, X(618), Y(340), 5 * s, 108 * s);
+    cairo_rectangle(cr, X(600), Y(306), 42 * s, 4 * s);
+    cairo_arc(cr, X(650), Y(244), 9 * s, 0, 2 * M_PI);
+    // Containers stacked on the foredeck.
+    for (int i = 0; i < 4; ++i) cairo_rectangle(cr, X(700 + i * 34), Y(56 + 26 * (i % 2 + 1)), 32 * s, 26 * s * (i % 2 + 1));
+    // Crane on the bow with its boom.
+    cairo_rectangle(cr, X(856), Y(150), 8 * s, 94 * s);
+    cairo_move_to(cr, X(860), Y(150));
+    cairo_line_to(cr, X(780), Y(120));
+    cairo_line_to(cr, X(782), Y(114));
+    cairo_line_to(cr, X(860), Y(140));
     cairo_close_path(cr);
     // Helipad deck on the bow.
-    cairo_rectangle(cr, X(880), Y(70), 80 * s, 8 * s);
+    cairo_rectangle(cr, X(890), Y(72), 80 * s, 8 * s);
     SetColour(cr, Hex(0x070a10));
     cairo_fill(cr);
     // Moon rim along the upper edges.
     SetColour(cr, kSteel3, 0.7);
     cairo_rectangle(cr, X(70), Y(56), 810 * s, std::max(1.0, 1.2 * s));
-    cairo_rectangle(cr, X(205), Y(200), 150 * s, std::max(1.0, 1.2 * s));
-    cairo_rectangle(cr, X(575), Y(245), 100 * s, std::max(1.0, 1.2 * s));
-    cairo_rectangle(cr, X(415), Y(200), 55 * s, std::max(1.0, 1.2 * s));
+    cairo_rectangle(cr, X(214), Y(262), 132 * s, std::max(1.0, 1.2 * s));
+    cairo_rectangle(cr, X(168), Y(196), 226 * s, std::max(1.0, 1.2 * s));
+    cairo_rectangle(cr, X(572), Y(296), 100 * s, std::max(1.0, 1.2 * s));
+    cairo_rectangle(cr, X(414), Y(206), 60 * s, std::max(1.0, 1.2 * s));
+    cairo_rectangle(cr, X(390), Y(188), 170 * s, std::max(1.0, 1.0 * s));
     cairo_fill(cr);
     // Warm windows and portholes.
     if (windowLight > 0) {
         for (int i = 0; i < 26; ++i) {
             double u, v;
             int pick = Below(rng, 3);
-            if (pick == 0) { u = Range(rng, 200, 370); v = Range(rng, 70, 190); }
-            else if (pick == 1) { u = Range(rng, 570, 680); v = Range(rng, 70, 230); }
-            else { u = Range(rng, 90, 860); v = Range(rng, 20, 40); }
+            if (pick == 0) { u = Range(rng, 190, 376); v = Range(rng, 64, 200); }
+            else if (pick == 1) { u = Range(rng, 566, 676); v = Range(rng, 64, 280); }
+            else { u = Range(rng, 90, 690); v = Range(rng, 20, 40); }
             v = std::floor(v / 16) * 16 + 8;
             Rgb c = Uniform(rng) < 0.8 ? kLamp : kMoon;
             RadialGlow(cr, X(u), Y(v), 5 * s + 2, c, windowLight * 0.3);
@@ -157,8 +168,13 @@ void ShipSilhouette(cairo_t* cr, double sternX, double waterY, double length, Rn
             cairo_fill(cr);
         }
         // Red mast lights.
-        RadialGlow(cr, X(272), Y(330), 6 * s + 3, kAlert, windowLight * 0.8);
-        RadialGlow(cr, X(622), Y(360), 6 * s + 3, kAlert, windowLight * 0.8);
+        RadialGlow(cr, X(264), Y(300), 6 * s + 3, kAlert, windowLight * 0.8);
+        RadialGlow(cr, X(620), Y(340), 6 * s + 3, kAlert, windowLight * 0.8);
+        // The wheelhouse's long window band.
+        SetColour(cr, kMoon, windowLight * 0.55);
+        cairo_rectangle(cr, X(576), Y(286), 92 * s, std::max(1.0, 5 * s));
+        cairo_rectangle(cr, X(218), Y(252), 124 * s, std::max(1.0, 5 * s));
+        cairo_fill(cr);
     }
     cairo_restore(cr);
 }

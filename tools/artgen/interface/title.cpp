@@ -97,10 +97,12 @@ void DrawTitlePicture(cairo_t* cr) {
     StarField(cr, 0, 0, 800, horizon - 40, rng, 260, 0.9);
     HazyMoon(cr, 640, 128, 54, 4.5);
     CloudBands(cr, 0, 150, 800, 150, rng, 9, 640, kSteel2, 0.35);
-    Searchlight(cr, 430, 330, -2.2, 420, 0.16);
-    Searchlight(cr, 560, 318, -1.25, 380, 0.12);
+    Searchlight(cr, 377, 262, -2.25, 420, 0.14);
+    Searchlight(cr, 600, 244, -1.2, 380, 0.11);
     MoonlitSea(cr, 0, horizon, 800, 222, rng, 640, 70);
-    ShipSilhouette(cr, 150, horizon + 6, 600, rng, 0.9);
+    ShipSilhouette(cr, 226, horizon + 6, 540, rng, 0.9);
+    // The hull's dark reflection on the water.
+    VerticalGradient(cr, 232, horizon + 6, 520, 26, Hex(0x020408), Hex(0x020408), 0.55, 0.0);
     // Haze over the waterline.
     VerticalGradient(cr, 0, horizon - 10, 800, 30, kMoon, kMoon, 0.0, 0.08);
     DrawGameName(cr, 46, 52);
