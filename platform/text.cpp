@@ -264,6 +264,7 @@ int DrawCodepoints(int x, int y, const uint32_t* codepoints, size_t count, uint3
             penY += lineHeight;
             continue;
         }
+        if (codepoints[i] < 0x20) continue;   // other control bytes take no room
         const Glyph* g = GlyphFor(codepoints[i]);
         if (!g) return 0;
         if (!g->mask.empty())
@@ -282,6 +283,7 @@ int MeasureCodepoints(const uint32_t* codepoints, size_t count) {
             width = 0;
             continue;
         }
+        if (codepoints[i] < 0x20) continue;
         const Glyph* g = GlyphFor(codepoints[i]);
         if (!g) return 0;
         width += g->advance;
