@@ -108,30 +108,44 @@ void DrawStartMarker(cairo_t* cr, int heroine) {
     cairo_close_path(cr);
     cairo_fill(cr);
     cairo_pattern_destroy(beam);
-    // Figure: head, hair (bob and scarf, or twin tails), body and legs.
+    // Figure: hair (bob and scarf, or twin tails), head, then body and
+    // legs, each filled on its own so overlaps stay solid.
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, 28, 0, 92);
+    cairo_pattern_add_color_stop_rgba(body, 0, hi.r, hi.g, hi.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(body, 1, c.r, c.g, c.b, 0.55);
+    auto fillShape = [&]() {
+        cairo_set_source(cr, body);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1);
+        SetColour(cr, kWhite, 0.8);
+        cairo_stroke(cr);
+    };
     cairo_new_path(cr);
-    cairo_arc(cr, 60, 36, 7, 0, 2 * M_PI);
     if (heroine == 0) {
-        cairo_move_to(cr, 53, 33);
-        cairo_curve_to(cr, 52, 42, 54, 44, 57, 44);
-        cairo_line_to(cr, 63, 44);
-        cairo_curve_to(cr, 66, 44, 68, 42, 67, 33);
-        cairo_close_path(cr);
-        // Scarf tail streaming back.
         cairo_move_to(cr, 56, 46);
         cairo_curve_to(cr, 48, 47, 40, 52, 33, 50);
         cairo_line_to(cr, 35, 54);
         cairo_curve_to(cr, 42, 56, 50, 52, 57, 50);
         cairo_close_path(cr);
+        fillShape();
+        cairo_move_to(cr, 52.5, 34);
+        cairo_curve_to(cr, 51, 43, 54, 45, 57, 45);
+        cairo_line_to(cr, 63, 45);
+        cairo_curve_to(cr, 66, 45, 69, 43, 67.5, 34);
+        cairo_curve_to(cr, 66, 26, 54, 26, 52.5, 34);
+        cairo_close_path(cr);
+        fillShape();
     } else {
         for (int side = -1; side <= 1; side += 2) {
             cairo_move_to(cr, 60 + side * 6, 31);
             cairo_curve_to(cr, 60 + side * 14, 34, 60 + side * 15, 46, 60 + side * 12, 54);
             cairo_curve_to(cr, 60 + side * 10, 46, 60 + side * 9, 40, 60 + side * 5, 37);
             cairo_close_path(cr);
+            fillShape();
         }
     }
-    // Torso, arms and legs as one silhouette.
+    cairo_arc(cr, 60, 37, 6.5, 0, 2 * M_PI);
+    fillShape();
     cairo_move_to(cr, 53, 46);
     cairo_line_to(cr, 67, 46);
     cairo_line_to(cr, 70, 66);
@@ -144,15 +158,8 @@ void DrawStartMarker(cairo_t* cr, int heroine) {
     cairo_line_to(cr, 54, 66);
     cairo_line_to(cr, 50, 66);
     cairo_close_path(cr);
-    cairo_pattern_t* body = cairo_pattern_create_linear(0, 28, 0, 92);
-    cairo_pattern_add_color_stop_rgba(body, 0, hi.r, hi.g, hi.b, 0.9);
-    cairo_pattern_add_color_stop_rgba(body, 1, c.r, c.g, c.b, 0.55);
-    cairo_set_source(cr, body);
-    cairo_fill_preserve(cr);
+    fillShape();
     cairo_pattern_destroy(body);
-    cairo_set_line_width(cr, 1);
-    SetColour(cr, kWhite, 0.8);
-    cairo_stroke(cr);
     ScanLines(cr, 30, 28, 60, 66, 3, kOutline, 0.35);
     // Tag.
     ChamferPath(cr, 78.5, 8.5, 38, 16, 4);

@@ -54,7 +54,9 @@ bool DrawResultSheet(const ArtContext& ctx) {
     cairo_t* cr = sheet.cr;
     for (int d = 0; d < 10; ++d) {
         BeginPiece(sheet, 24 * d, 0, 24, 33, "big digit " + std::to_string(d));
-        BigGlyph(cr, std::to_string(d), 12, 1, 33, kWhite, kCyan);
+        // Low in the cell: the briefing shows the 1 at the status panel's
+        // top edge, where the panel covers the glyph's lower part.
+        BigGlyph(cr, std::to_string(d), 12, 9, 25, kWhite, kCyan);
         EndPiece(sheet);
     }
     // Grade letters: 50 x 52 regions that overlap their neighbours by a few
