@@ -1,10 +1,5 @@
+// The names and descriptions of the ammunition types and gadgets.
 #include "player/weapons.h"
-
-#include "shell/assets.h"
-#include "shell/game_state.h"
-#include "world/blocks.h"
-
-AimLine AimProbe;
 
 const char* const AmmoNames[AmmoTypeCount] = {
     "麻酔弾", "強化麻酔弾", "メタル弾", "徹甲弾", "スパーク弾", "プラズマ弾",
@@ -53,30 +48,3 @@ const char* const GadgetDescriptions[GadgetTypeCount] = {
     "装備してじっとしていれば見つからない。(移動中は見つかる)",
     "弾丸の消費がなくなる。",
 };
-
-// Stand-ins until the weapons exist: a hit costs hit points and staggers her,
-// a pickup is taken with its sound; nothing is fired.
-void FireWeapon() { PlayerState = HeroineFree; }
-void ReleaseShot() {}
-void StartAimLine() {}
-void TraceAimLine() {}
-int RationRescue() { return 0; }
-
-void DamagePlayer(int amount, int state) {
-    if (DifficultyHard) amount = static_cast<int>(amount * 1.3);
-    PlayerStateTimer = 0;
-    PlayerHP -= amount;
-    PlaySoundEffect(SoundHeroineHit);
-    if (PlayerHP < 1) {
-        PlayerHP = 0;
-        PlayerState = HeroineDown;
-    } else {
-        DamageFlash = 1;
-        PlayerState = state;
-    }
-}
-
-void CollectPickup(int, int slot) {
-    PlaySoundEffect(SoundPickup);
-    BlockPool[slot].InUse = 0;
-}
