@@ -371,8 +371,9 @@ void DrawSolidBlock(cairo_t* cr, const AreaLook& look, int w, int h, int style) 
     }
     if (!Has(fs, Feature::HazardTop) && !Has(fs, Feature::TrimBand)) DrawTopLip(cr, look, w);
     GrainHere(cr, w, h, 0.22, look.seed + style);
-    Bevel(cr, 1.5, 1.5, w - 3, h - 3, look.edge, look.dark, 0.55);
-    OutlineRect(cr, 0, 0, w, h, 1.5);
+    // A one-pixel edge: two neighbours make a two-pixel seam, like plating.
+    Bevel(cr, 1, 1, w - 2, h - 2, look.edge, look.dark, 0.55);
+    OutlineRect(cr, 0, 0, w, h, 1);
 }
 
 void DrawBigBlock(cairo_t* cr, const AreaLook& look, int variant) {

@@ -319,9 +319,9 @@ bool CloudSheets(const ArtContext& ctx) {
 
 bool LightSheets(const ArtContext& ctx) {
     // A lamp's pool of light, stretched over the room and added: warm at the
-    // heart, reaching a little further below the lamp than above it.
+    // heart, which sits a little below the middle, under the lamp's bulb.
     bool ok = WritePicture(ctx, "gsx/light.png", 256, 256, [](cairo_t* cr, cairo_surface_t*) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(128, 110, 0, 128, 128, 127);
+        cairo_pattern_t* p = cairo_pattern_create_radial(128, 136, 0, 128, 128, 127);
         cairo_pattern_add_color_stop_rgba(p, 0, 1.0, 0.86, 0.62, 0.95);
         cairo_pattern_add_color_stop_rgba(p, 0.25, 1.0, 0.76, 0.45, 0.6);
         cairo_pattern_add_color_stop_rgba(p, 0.6, 0.9, 0.6, 0.3, 0.22);
