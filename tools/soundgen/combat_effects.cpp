@@ -33,7 +33,7 @@ Samples Click(uint64_t seed, double hz, double tau) {
 // Metal round and the soldiers' submachine gun: a dry, bright bang.
 Rendered MetalShot() {
     Samples s = Crack(1, 0.45, 5200, 1400, 0.035);
-    MixAt(s, Thump(0.3, 180, 55, 0.03, 0.06), 0, 0.9f);
+    MixAt(s, Thump(0.3, 180, 55, 0.03, 0.045), 0, 0.6f);
     MixAt(s, Noise(0.45, 2, Filter::Low, [](double t) { return Glide(t, 3000, 500, 0.08); }, 0.7,
                    [](double t) { return Perc(t, 0.002, 0.09); }),
           0, 0.45f);
@@ -85,7 +85,7 @@ Rendered SparkShot() {
 // bang with more body.
 Rendered HeavyShot() {
     Samples s = Crack(23, 0.5, 3600, 900, 0.045);
-    MixAt(s, Thump(0.45, 120, 40, 0.05, 0.12), 0, 1.2f);
+    MixAt(s, Thump(0.45, 120, 40, 0.05, 0.09), 0, 0.9f);
     MixAt(s, Noise(0.5, 24, Filter::Low, [](double t) { return Glide(t, 1800, 300, 0.1); }, 0.7,
                    [](double t) { return Perc(t, 0.003, 0.12); }),
           0, 0.6f);
@@ -130,7 +130,7 @@ Rendered PulseShot() {
 // Shotgun: a wide blast, then the pump racked.
 Rendered ShotgunBlast() {
     Samples s = Crack(28, 0.6, 3000, 700, 0.06);
-    MixAt(s, Thump(0.5, 110, 38, 0.05, 0.14), 0, 1.3f);
+    MixAt(s, Thump(0.5, 110, 38, 0.05, 0.1), 0, 1.0f);
     MixAt(s, Noise(0.6, 29, Filter::Low, [](double t) { return Glide(t, 2500, 350, 0.12); }, 0.6,
                    [](double t) { return Perc(t, 0.004, 0.15); }),
           0, 0.7f);
@@ -174,7 +174,7 @@ Rendered TargetBreak() {
 Samples Blast(uint64_t seed, double seconds, double tau, double crackles) {
     Samples s = Noise(seconds, seed, Filter::Low, [=](double t) { return Glide(t, 4000, 120, tau * 0.5); }, 0.9,
                       [=](double t) { return Perc(t, 0.003, tau); });
-    MixAt(s, Thump(seconds * 0.6, 90, 28, 0.12, tau * 0.6), 0, 1.4f);
+    MixAt(s, Thump(seconds * 0.6, 90, 28, 0.12, tau * 0.5), 0, 0.8f);
     Rng rng(seed + 1);
     for (int k = 0; k < crackles; ++k) {
         double at = rng.Range(0.0, seconds * 0.6);

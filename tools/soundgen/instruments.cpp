@@ -305,7 +305,7 @@ Samples Clappers(double vel, uint64_t seed) {
 }
 
 Samples Crash(double vel, uint64_t seed) {
-    Samples s = Noise(2.5, seed, Filter::High, [](double) { return 3500.0; }, 0.6,
+    Samples s = Noise(3.5, seed, Filter::High, [](double) { return 3500.0; }, 0.6,
                       [](double t) { return Perc(t, 0.002, 0.7); });
     MixInto(s, Ring(2.0, {{3150, 0.1, 0.5}, {4870, 0.08, 0.4}, {6230, 0.06, 0.3}}), 0, 1.0f);
     for (float& x : s) x *= static_cast<float>(vel * 0.5);

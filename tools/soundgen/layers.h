@@ -4,6 +4,7 @@
 // the sound: "noise through a band-pass falling from 3 kHz, gone in 80 ms".
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -13,6 +14,13 @@
 namespace sound {
 
 enum class Filter { None, Low, Band, High };
+
+// Every layer ends on silence whatever its envelope has left: a short ramp
+// over the last few milliseconds, so cutting a layer to length never clicks.
+inline void SettleEnd(Samples& s) {
+    size_t ramp = std::min<size_t>(s.size() / 4, SampleRate / 200);
+    for (size_t i = 0; i < ramp; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / ramp;
+}
 
 template <class Cutoff, class Amp>
 Samples Noise(double seconds, uint64_t seed, Filter filter, Cutoff cutoff, double q, Amp amp) {
@@ -28,6 +36,7 @@ Samples Noise(double seconds, uint64_t seed, Filter filter, Cutoff cutoff, doubl
         }
         s[i] = static_cast<float>(x * amp(t));
     }
+    SettleEnd(s);
     return s;
 }
 
@@ -39,6 +48,7 @@ Samples Tone(double seconds, Oscillator::Wave wave, Freq freq, Amp amp, double p
         double t = static_cast<double>(i) / SampleRate;
         s[i] = static_cast<float>(osc.Next(freq(t)) * amp(t));
     }
+    SettleEnd(s);
     return s;
 }
 
@@ -58,6 +68,7 @@ inline Samples Ring(double seconds, std::initializer_list<Partial> partials, dou
             s[i] += static_cast<float>(osc.Next(p.hz) * p.gain * Perc(t, attack, p.tau));
         }
     }
+    SettleEnd(s);
     return s;
 }
 

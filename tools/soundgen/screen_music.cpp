@@ -17,12 +17,13 @@ Rendered Title() {
     s.scale = Scale::Minor;
     s.chords = "1 1 6 5M 1 1 6 5M 4 4 1 1 6 7 5M 5M";
     s.seed = 201;
+    s.crestDb = 10;
     s.parts = {
-        DrumPart(Voice::Taiko, "X.....x.X.......", 0.5f, 0.0f, 0.25f),
-        DrumPart(Voice::Kick, "x.......x.x.....", 0.45f, 0.0f, 0.05f, "....xxxxxxxxxxxx"),
+        DrumPart(Voice::Taiko, "X.....x.X.......", 0.38f, 0.0f, 0.25f),
+        DrumPart(Voice::Kick, "x.......x.x.....", 0.34f, 0.0f, 0.05f, "....xxxxxxxxxxxx"),
         DrumPart(Voice::Snare, "....x.......x...", 0.32f, 0.1f, 0.2f, "....xxxxxxxxxxxx"),
         DrumPart(Voice::HatClosed, "x.x.x.x.x.x.x.xo", 0.18f, -0.3f, 0.1f),
-        {Voice::Bass, Role::ChordTone, "0 . . 0 . . 0 . 0 . . 0 . . 2 .", 2, 0.4f},
+        {Voice::Bass, Role::ChordTone, "0 . . 0 . . 0 . 0 . . 0 . . 2 .", 2, 0.30f},
         {Voice::Koto, Role::ChordTone, "0 . 2 . 3 . 4 . 5 . 4 . 3 . 2 .", 4, 0.16f, -0.25f, 0.3f, 0.2f},
         {Voice::Strings, Role::Chord, "", 3, 0.15f, 0.1f, 0.4f},
         {Voice::Lead, Role::Melody,
@@ -82,12 +83,13 @@ Rendered Warning() {
     s.wet = 0.18;
     s.echoSteps = 2;
     s.seed = 203;
+    s.crestDb = 10;
     s.parts = {
-        {Voice::Bass, Role::ChordTone, "0 0 3 0 0 0 3 0 0 0 3 0 2 . 1 .", 2, 0.36f},
-        DrumPart(Voice::Kick, "X...x...X...x...", 0.5f),
+        {Voice::Bass, Role::ChordTone, "0 0 3 0 0 0 3 0 0 0 3 0 2 . 1 .", 2, 0.29f},
+        DrumPart(Voice::Kick, "X...x...X...x...", 0.40f),
         DrumPart(Voice::Snare, "....X.......X..x", 0.36f, 0.1f, 0.15f),
         DrumPart(Voice::HatClosed, "xoxoxoxoxoxoxoxo", 0.18f, -0.3f, 0.05f),
-        DrumPart(Voice::Taiko, "X.....X.X.......", 0.4f, 0.0f, 0.2f, "...x"),
+        DrumPart(Voice::Taiko, "X.....X.X.......", 0.32f, 0.0f, 0.2f, "...x"),
         DrumPart(Voice::Crash, "X...............", 0.3f, 0.2f, 0.2f, "x.......x.......x......."),
         {Voice::Brass, Role::Chord, "X ~ . X ~ . X ~ . . X ~ . . . .", 3, 0.16f, -0.1f, 0.2f, 0.0f,
          "xxxxxxxxxxxxxxxx........"},

@@ -303,11 +303,11 @@ void AddPingPong(const Samples& send, size_t delay, double feedback, Stereo& out
 
 // Tames the peaks of a busy mix with a memoryless curve (so a loop stays
 // seamless), then sets the peak.
-void Master(Stereo& mix, double peakDb) {
+void Master(Stereo& mix, double peakDb, double targetCrestDb) {
     NormalisePeak(mix, 1.0);
     Levels l = Measure(mix);
     double crestDb = GainToDb(l.peak / std::max(l.rms, 1e-9));
-    double drive = std::clamp((crestDb - 11.0) / 3.0, 0.0, 2.0);
+    double drive = std::clamp((crestDb - targetCrestDb) / 3.0, 0.0, 2.0);
     if (drive > 0.05) {
         double norm = std::tanh(drive);
         for (Samples* ch : {&mix.left, &mix.right})
@@ -359,7 +359,7 @@ Stereo RenderSong(const Song& song, double peakDb) {
     } else {
         EndJingle(mix);
     }
-    Master(mix, peakDb);
+    Master(mix, peakDb, song.crestDb);
     return mix;
 }
 

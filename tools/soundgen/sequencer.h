@@ -69,6 +69,7 @@ struct Song {
     double wet = 0.25;         // hall level
     double echoSteps = 3;      // echo time in steps
     double echoFeedback = 0.35;
+    double crestDb = 12;       // peak-to-RMS the mastering aims for: higher is quieter and more open
     bool loops = true;         // false: a one-shot jingle that ends in silence
     uint64_t seed = 1;         // for the small timing and velocity variations
 };

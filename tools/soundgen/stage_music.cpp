@@ -19,10 +19,11 @@ Rendered DeckAtNight() {
     s.room = 0.85;
     s.wet = 0.35;
     s.seed = 101;
+    s.crestDb = 14;  // quiet: leaves room for footsteps and shots
     s.parts = {
-        {Voice::SubBass, Role::ChordTone, "0 ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~", 2, 0.55f, 0.0f, 0.1f},
+        {Voice::SubBass, Role::ChordTone, "0 ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~", 2, 0.41f, 0.0f, 0.1f},
         {Voice::Pad, Role::Chord, "", 3, 0.16f, 0.0f, 0.5f, 0.0f, "..xxxxxxxxxxxxxx"},
-        DrumPart(Voice::Kick, "o.......o.......", 0.5f),
+        DrumPart(Voice::Kick, "o.......o.......", 0.38f),
         DrumPart(Voice::Rim, "o...o...o...x...", 0.18f, 0.3f, 0.2f),
         DrumPart(Voice::Shaker, "..o...o...o..oo.", 0.2f, -0.4f, 0.2f, "....xxxxxxxxxxxx"),
         {Voice::Koto, Role::Melody,
@@ -50,13 +51,14 @@ Rendered Corridors() {
     s.scale = Scale::Minor;
     s.chords = "1 6 4 5 1 6 3 7";
     s.seed = 102;
+    s.crestDb = 14;
     s.parts = {
-        {Voice::Bass, Role::ChordTone, "0 . . 0 . . 0 . 0 . . 0 . . 0 .", 2, 0.4f, 0.0f, 0.05f},
+        {Voice::Bass, Role::ChordTone, "0 . . 0 . . 0 . 0 . . 0 . . 0 .", 2, 0.30f, 0.0f, 0.05f},
         {Voice::Pluck, Role::ChordTone, "0 2 3 2 4 2 3 2 0 2 3 2 4 3 2 1", 4, 0.13f, 0.25f, 0.2f, 0.25f,
          "....xxxxxxxxxxxx"},
         {Voice::Pad, Role::Chord, "", 3, 0.14f, -0.1f, 0.4f},
         DrumPart(Voice::HatClosed, "x.o.x.o.x.o.xoo.", 0.28f, 0.35f, 0.1f, "..xxxxxxxxxxxxxx"),
-        DrumPart(Voice::Kick, "x.........x.....", 0.55f),
+        DrumPart(Voice::Kick, "x.........x.....", 0.41f),
         DrumPart(Voice::Rim, "........x.......", 0.22f, -0.2f, 0.25f),
         {Voice::Bell, Role::Melody,
          Rest(8) + "4 . . . 3 . . . 2 ~ ~ ~ . . . . | 7 . . . 6 . . . 4 ~ ~ ~ . . . . | " + Rest(2) +
@@ -76,11 +78,12 @@ Rendered SunriseHolds() {
     s.scale = Scale::Dorian;
     s.chords = "1 4 1 4 6 7 1 4";
     s.seed = 103;
+    s.crestDb = 14;
     s.parts = {
-        DrumPart(Voice::Taiko, "X.......x..x....", 0.5f, 0.0f, 0.25f),
+        DrumPart(Voice::Taiko, "X.......x..x....", 0.38f, 0.0f, 0.25f),
         DrumPart(Voice::Clappers, "............x...", 0.22f, 0.3f, 0.3f),
         DrumPart(Voice::Shaker, "o.o.o.ooo.o.o.oo", 0.16f, -0.35f, 0.15f, "..xxxxxxxxxxxxxx"),
-        {Voice::Bass, Role::ChordTone, "0 ~ . 0 . . 2 . 0 ~ . 0 . . 3 .", 2, 0.38f, 0.0f, 0.05f},
+        {Voice::Bass, Role::ChordTone, "0 ~ . 0 . . 2 . 0 ~ . 0 . . 3 .", 2, 0.29f, 0.0f, 0.05f},
         {Voice::Koto, Role::ChordTone, "0 . 1 . 2 . 3 . 4 . 3 . 2 . 1 .", 4, 0.18f, -0.25f, 0.3f, 0.2f},
         {Voice::Pad, Role::Chord, "", 3, 0.12f, 0.1f, 0.4f},
         {Voice::Flute, Role::Melody,
@@ -107,9 +110,10 @@ Rendered DeepHull() {
     s.room = 0.9;
     s.wet = 0.35;
     s.seed = 105;
+    s.crestDb = 14;
     s.parts = {
-        DrumPart(Voice::Kick, "X..x............", 0.6f),
-        {Voice::SubBass, Role::ChordTone, "0 ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~", 2, 0.5f, 0.0f, 0.1f},
+        DrumPart(Voice::Kick, "X..x............", 0.45f),
+        {Voice::SubBass, Role::ChordTone, "0 ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~", 2, 0.38f, 0.0f, 0.1f},
         {Voice::Strings, Role::Chord, "", 3, 0.2f, 0.0f, 0.5f},
         DrumPart(Voice::Rim, "o...o...o...o...", 0.15f, 0.35f, 0.3f),
         {Voice::Bell, Role::Melody, "7 . . . . . . . 6 . . . 4 . . . | 3 ~ ~ ~ . . . . . . . . . . . .", 5, 0.15f,
@@ -134,11 +138,12 @@ Rendered EngineSpaces() {
     s.scale = Scale::Minor;
     s.chords = "1 1 6 6 4 4 5M 5M";
     s.seed = 106;
+    s.crestDb = 14;
     s.parts = {
         DrumPart(Voice::Rim, "x.o.o.o.x.o.o.o.", 0.16f, 0.3f, 0.1f),
         DrumPart(Voice::HatClosed, "..x...x...x...x.", 0.2f, -0.3f, 0.1f, "....xxxxxxxxxxxx"),
-        DrumPart(Voice::Kick, "x.....x...x.....", 0.5f, 0.0f, 0.05f, "..xxxxxxxxxxxxxx"),
-        {Voice::Bass, Role::ChordTone, "0 . . 0 . . 0 . . 0 . . 3 . 2 .", 2, 0.4f},
+        DrumPart(Voice::Kick, "x.....x...x.....", 0.38f, 0.0f, 0.05f, "..xxxxxxxxxxxxxx"),
+        {Voice::Bass, Role::ChordTone, "0 . . 0 . . 0 . . 0 . . 3 . 2 .", 2, 0.30f},
         {Voice::EPiano, Role::Chord, "x ~ ~ . . . . . . . x ~ . . . .", 4, 0.12f, 0.15f, 0.3f, 0.2f},
         {Voice::Pad, Role::Chord, "", 3, 0.1f, -0.1f, 0.4f},
         {Voice::Lead, Role::Melody,
@@ -162,9 +167,10 @@ Rendered Armoury() {
     s.scale = Scale::Phrygian;
     s.chords = "1 1 2 2 6 7 2 2";
     s.seed = 107;
+    s.crestDb = 14;
     s.parts = {
-        {Voice::Bass, Role::ChordTone, "0! . 0 . 0 . 0 . 0! . 0 . 0 . 1 .", 2, 0.36f},
-        DrumPart(Voice::Taiko, "X.......X.......", 0.45f, 0.0f, 0.2f),
+        {Voice::Bass, Role::ChordTone, "0! . 0 . 0 . 0 . 0! . 0 . 0 . 1 .", 2, 0.27f},
+        DrumPart(Voice::Taiko, "X.......X.......", 0.34f, 0.0f, 0.2f),
         DrumPart(Voice::Clappers, "....x.......x.x.", 0.22f, 0.25f, 0.25f),
         DrumPart(Voice::HatClosed, "o.o.o.o.o.o.o.o.", 0.18f, -0.3f, 0.1f, "....xxxxxxxxxxxx"),
         {Voice::Strings, Role::Chord, "", 3, 0.15f, 0.0f, 0.4f},
@@ -187,12 +193,13 @@ Rendered LastDecks() {
     s.scale = Scale::HarmonicMinor;
     s.chords = "1 6 4 5 1 6 4 5";
     s.seed = 108;
+    s.crestDb = 14;
     s.parts = {
-        DrumPart(Voice::Taiko, "X..x..x.X.....x.", 0.45f, 0.0f, 0.2f),
+        DrumPart(Voice::Taiko, "X..x..x.X.....x.", 0.34f, 0.0f, 0.2f),
         DrumPart(Voice::Tom, "............x.x.", 0.28f, 0.3f, 0.2f, ".x"),
-        DrumPart(Voice::Kick, "x.......x.......", 0.45f),
+        DrumPart(Voice::Kick, "x.......x.......", 0.34f),
         DrumPart(Voice::HatClosed, "x.o.x.o.x.o.x.oo", 0.2f, -0.3f, 0.1f),
-        {Voice::Bass, Role::ChordTone, "0 . 0 0 . 0 0 . 0 . 0 0 . 0 3 .", 1, 0.4f},
+        {Voice::Bass, Role::ChordTone, "0 . 0 0 . 0 0 . 0 . 0 0 . 0 3 .", 1, 0.30f},
         {Voice::Strings, Role::Chord, "", 3, 0.17f, 0.0f, 0.4f},
         {Voice::Brass, Role::Chord, "X ~ ~ . . . . . . . . . . . . .", 3, 0.12f, 0.15f, 0.3f, 0.0f, "....xxxx....xxxx"},
         {Voice::Flute, Role::Melody,
@@ -217,11 +224,12 @@ Rendered SecondHeroine() {
     s.chords = "1x 4x 1x 4x 3x 2x 5x 4x";
     s.swing = 0.18;
     s.seed = 109;
+    s.crestDb = 14;
     s.parts = {
-        DrumPart(Voice::Kick, "x.....x...x.....", 0.45f),
+        DrumPart(Voice::Kick, "x.....x...x.....", 0.34f),
         DrumPart(Voice::Rim, "....x.......x...", 0.25f, 0.2f, 0.2f),
         DrumPart(Voice::HatClosed, "x.ox.ox.x.ox.oxo", 0.2f, -0.3f, 0.1f, "..xxxxxxxxxxxxxx"),
-        {Voice::Bass, Role::ChordTone, "0 . . . 2 . . 3 ~ . 2 . 1 . . .", 2, 0.4f},
+        {Voice::Bass, Role::ChordTone, "0 . . . 2 . . 3 ~ . 2 . 1 . . .", 2, 0.30f},
         {Voice::EPiano, Role::Chord, ". . x ~ . . . . . . x ~ ~ . . .", 3, 0.15f, 0.2f, 0.3f, 0.1f, "..xxxxxxxxxxxxxx"},
         {Voice::Pad, Role::Chord, "", 3, 0.08f, -0.2f, 0.4f},
         {Voice::Bell, Role::Melody,

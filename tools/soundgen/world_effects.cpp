@@ -94,7 +94,7 @@ Rendered Reload() {
 // A pneumatic sliding door: a hiss that opens up, ending in a thunk.
 Rendered Door() {
     Samples s = Noise(0.7, 12, Filter::Band, [](double t) { return 600 + 2400 * t; }, 1.2,
-                      [](double t) { return std::min(1.0, t / 0.05) * std::exp(-t / 0.35); });
+                      [](double t) { return std::min(1.0, t / 0.05) * std::exp(-t / 0.35) * std::min(1.0, (0.7 - t) / 0.2); });
     MixAt(s, Tone(0.6, W::Saw, [](double t) { return 70 + 30 * t; },
                   [](double t) { return 0.25 * std::min(1.0, t / 0.05) * std::exp(-t / 0.3); }),
           0, 1.0f);
