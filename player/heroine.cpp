@@ -1,6 +1,14 @@
+// The heroine's frame in its fixed order: gravity, housekeeping, the probe
+// boxes, the searches for ledges, walls and pipes, the ground, the controls,
+// and the end-of-frame step that also runs while play is paused.
 #include "player/heroine.h"
 
+#include "platform/platform.h"
+#include "player/heroine_moves.h"
+#include "player/weapons.h"
+#include "shell/game_state.h"
 #include "world/blocks.h"
+#include "world/camera.h"
 
 int FallSpeed;
 int AirFrames;
@@ -42,6 +50,61 @@ uint8_t GadgetTapFrames;
 int16_t WireClimbSteps;
 int WireAnchorY;
 
+namespace {
+
+constexpr int MaxFallSpeed = 15;
+constexpr int BottomOfRoom = 681;     // below this row she has fallen out of the room
+constexpr int DamageFlashFrames = 100;
+
+bool IsDown() { return PlayerState == HeroineDown || PlayerState == HeroineDownOverlay; }
+
+// Once she is leaving through a door nothing may pull her out of it: the
+// exit fade is already running.
+bool IsLeavingByDoor() { return PlayerState == HeroineLeavingByDoor && Frozen; }
+
+// Step 1: last frame's vertical move, with gravity grown by the frames in the air.
+void ApplyGravity() {
+    if (PlayerState == HeroineHeldByCutscene) return;
+    FallSpeed += AirFrames;
+    if (FallSpeed > MaxFallSpeed) FallSpeed = MaxFallSpeed;
+    if (PlayerY < BottomOfRoom) {
+        PlayerY += FallSpeed;
+    } else if (!IsDown() && !IsLeavingByDoor()) {
+        // Fallen out of the room. The game-over overlay's own state is left alone.
+        PlayerStateTimer = 0;
+        PlayerState = HeroineDown;
+        PlayerHP = 0;
+    }
+    ScrollVertically(-FallSpeed);
+}
+
+// Steps 2 and 3.
+void StartFrame() {
+    LedgeReach = WallLeft = WallRight = PipeReach = 0;
+    if (WalkCounter > (Sneaking ? 64 : 48)) WalkCounter = 1;
+    FallSpeed = 0;
+    if (DamageFlash != 0 && ++DamageFlash > DamageFlashFrames) DamageFlash = 0;
+    bool heldUp = OnLadder || PlayerState == HeroineOnWire || Hanging || WallCling || OnPipe;
+    AirFrames = heldUp ? 0 : AirFrames + 1;
+}
+
+HeroinePad ReadDirections() {
+    uint32_t bits = ReadPad(PadSourceKeyboardAndJoypad1);
+    return {(bits & PadUp) != 0, (bits & PadDown) != 0, (bits & PadLeft) != 0, (bits & PadRight) != 0};
+}
+
+// Step 10, also while paused, frozen or down.
+void EndFrame() {
+    if (!LadderTouch) OnLadder = 0;
+    LadderTouch = LadderAligned = ModuleReach = 0;
+    if (EquippedGadget == GadgetBox && BoxActive == 0) {
+        StashedGadget = EquippedGadget;
+        EquippedGadget = GadgetNone;
+    }
+}
+
+}  // namespace
+
 void ResetHeroineMovement() {
     FallSpeed = AirFrames = JumpPower = 0;
     Jumping = PadJumping = Falling = Rising = JumpLatch = HeadBump = 0;
@@ -63,5 +126,22 @@ void ResetHeroineMovement() {
     WireAnchorY = 0;
 }
 
-// Stand-in until her moves exist: she stays where the room put her.
-void UpdateHeroine() {}
+void UpdateHeroine() {
+    if (Paused) {
+        EndFrame();
+        return;
+    }
+    ApplyGravity();
+    StartFrame();
+    HeroineProbes probes = ComputeProbes();
+    SearchLedge(probes);
+    SearchWalls();
+    SearchPipe(probes);
+    FindGround(probes);
+    if (!Frozen && PlayerState < HeroineDown) {
+        HeroinePad pad = ReadDirections();
+        RunMoveControls(pad, probes);
+        RunActionControls(pad);
+    }
+    EndFrame();
+}

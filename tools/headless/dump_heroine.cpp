@@ -1,4 +1,5 @@
 #include "player/heroine.h"
+#include "player/heroine_draw.h"
 #include "tools/headless/dump_sections.h"
 
 void DumpHeroineMovement(JsonWriter& j) {
@@ -21,4 +22,29 @@ void DumpHeroineMovement(JsonWriter& j) {
     j.Number("AimAngle", AimAngle);
     j.Number("FireCounter", FireCounter);
     j.Number("WireState", WireState);
+    j.Number("JumpLatch", JumpLatch);
+    j.Number("HeadBump", HeadBump);
+    j.Number("GroundBlock", GroundBlock);
+    j.Number("LandSoundDone", LandSoundDone);
+    j.Number("WalkingLeft", WalkingLeft);
+    j.Number("WalkingRight", WalkingRight);
+    j.Number("LadderAligned", LadderAligned);
+    j.Number("LadderTouch", LadderTouch);
+    j.Number("LadderColumn", LadderColumn);
+    j.Number("LadderAnim", LadderAnim);
+    j.Number("LedgeReach", LedgeReach);
+    j.Number("LedgeBlock", LedgeBlock);
+    j.Number("LedgeFacing", LedgeFacing);
+    j.Number("WallLeft", WallLeft);
+    j.Number("WallRight", WallRight);
+    j.Number("WallSliding", WallSliding);
+    j.Number("PipeReach", PipeReach);
+    j.Number("HideReach", HideReach);
+    j.Number("ModuleReach", ModuleReach);
+    j.Number("GadgetTapFrames", GadgetTapFrames);
+    j.Number("WireClimbSteps", WireClimbSteps);
+    j.Number("WireAnchorY", WireAnchorY);
+    j.Number("IdleBlink", IdleBlink);
+    j.Number("IdlePhase", IdlePhase);
+    j.Number("HeroineCycle", HeroineCycle);
 }
