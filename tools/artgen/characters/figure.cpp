@@ -53,7 +53,7 @@ void DrawSide(cairo_t* cr, const FigureCtx& f) {
     const Joints& j = f.j;
     double ow = f.look.outline;
     Layer back, farArm, farLeg, torso, nearLeg, garment, head, weapon, nearArm;
-    AddTails(back, f, false);
+    if (!f.ex.noHead) AddTails(back, f, false);
     if (f.ex.weaponBehind) AddWeapon(back, f);
     AddArm(farArm, f, j.armF, true);
     if (f.ex.gunInFarHand && !f.ex.weaponBehind) AddWeapon(farArm, f);
@@ -62,9 +62,11 @@ void DrawSide(cairo_t* cr, const FigureCtx& f) {
     AddTorso(torso, f);
     AddLeg(nearLeg, f, j.legN, false);
     AddLowerGarment(garment, f, false);
-    AddHead(head, f);
-    AddScarfWrap(head, f);
-    AddTails(head, f, true);
+    if (!f.ex.noHead) {
+        AddHead(head, f);
+        AddScarfWrap(head, f);
+        AddTails(head, f, true);
+    }
     if (!f.ex.gunInFarHand && !f.ex.weaponBehind) AddWeapon(weapon, f);
     AddArm(nearArm, f, j.armN, false);
     // the pelvis covers the tops of both thighs
@@ -76,30 +78,39 @@ void DrawFrontal(cairo_t* cr, const FigureCtx& f) {
     const Joints& j = f.j;
     double ow = f.look.outline;
     Layer back, legs, torso, arms, head, front, weapon;
-    AddTails(back, f, false);
+    if (!f.ex.noHead) AddTails(back, f, false);
     AddLeg(legs, f, j.legF, false);
     AddLeg(legs, f, j.legN, false);
     AddTorsoFrontal(torso, f);
     if (f.look.bottom == Bottom::Hakama || f.look.bottom == Bottom::Skirt) {
         // a frontal skirt or hakama: one flared shape from the waist
         const Proportions& b = f.look.body;
-        Vec kneeL = j.legF.mid, kneeR = j.legN.mid;
         bool hak = f.look.bottom == Bottom::Hakama;
-        Vec hemL = hak ? j.legF.end : Lerp(j.legF.root, kneeL, 0.55);
-        Vec hemR = hak ? j.legN.end : Lerp(j.legN.root, kneeR, 0.55);
         Vec w = Lerp(j.hip, j.waist, 0.5);
-        double wx = b.waistW * 1.1;
-        std::vector<Vec> pts = {w + Vec{-wx, 0}, w + Vec{wx, 0}, hemR + Vec{hak ? 4.5 : 3.5, 1},
-                                Lerp(hemL, hemR, 0.5) + Vec{0, hak ? -6 : 1.5}, hemL + Vec{hak ? -4.5 : -3.5, 1}};
+        double cx = j.hip.x, wx = b.waistW * 1.1;
+        double hemY = hak ? std::max(j.legN.end.y, j.legF.end.y) + 0.5 : j.hip.y + b.thigh * 0.5;
+        double hw = hak ? b.hipW * 1.9 : b.hipW * 1.55;
+        std::vector<Vec> pts = {w + Vec{-wx, 0}, w + Vec{wx, 0}, {cx + b.hipW * 1.15, j.hip.y + 3},
+                                {cx + hw, hemY}, {cx + hw * 0.3, hemY + 0.8}, {cx, hemY - (hak ? 1.5 : -0.8)},
+                                {cx - hw * 0.3, hemY + 0.8}, {cx - hw, hemY}, {cx - b.hipW * 1.15, j.hip.y + 3}};
         Rgb c = f.look.second;
-        torso.Add([pts](cairo_t* cr2) { SmoothClosedPath(cr2, pts); }, Blob(w, 12, c, 0.25, 0.4));
+        torso.Add([pts](cairo_t* cr2) { SmoothClosedPath(cr2, pts); }, Blob(w, hw * 2, c, 0.25, 0.4));
+        Rgb pl = Shade(c, 0.4);
+        torso.AddLine([w, cx, hw, hemY](cairo_t* cr2) {
+            for (double t : {-0.6, -0.2, 0.2, 0.6}) {
+                cairo_move_to(cr2, cx + t * 3.0, w.y + 3);
+                cairo_line_to(cr2, cx + t * hw, hemY - 0.5);
+            }
+        }, pl, 0.5, 0.8);
     }
     AddArm(arms, f, j.armF, false);
     AddArm(arms, f, j.armN, false);
-    if (j.view == View::Back) AddScarfWrap(head, f);
-    AddHead(head, f);
-    if (j.view != View::Back) AddScarfWrap(head, f);
-    AddTails(front, f, true);
+    if (!f.ex.noHead) {
+        if (j.view == View::Back) AddScarfWrap(head, f);
+        AddHead(head, f);
+        if (j.view != View::Back) AddScarfWrap(head, f);
+        AddTails(front, f, true);
+    }
     AddWeapon(weapon, f);
     if (j.view == View::Back) {
         // seen from behind the arms reach away from us, under the head
@@ -159,11 +170,22 @@ void Reach(Pose& pose, const Joints& j, const Proportions& b, LimbId id, Vec tar
     double cosA = (l1 * l1 + dist * dist - l2 * l2) / (2 * l1 * dist);
     double alpha = std::acos(std::clamp(cosA, -1.0, 1.0)) * 180 / kPi;
     bool mirrored = j.view != View::Side && !nearSide;
-    // side view: elbows down and back, knees forward; front and back views:
-    // elbows and knees outward
-    bool positive = (arm && j.view == View::Side) ? flip : !flip;
-    if (mirrored) positive = !positive;
-    double upper = positive ? toward + alpha : toward - alpha;
+    double upper;
+    if (j.view == View::Side) {
+        // elbows down and back, knees forward
+        bool positive = arm ? flip : !flip;
+        upper = positive ? toward + alpha : toward - alpha;
+    } else {
+        // facing us or turned away: knees and raised elbows point outward,
+        // other elbows down
+        double a = toward + alpha, b = toward - alpha;
+        Vec ma = limb.root + LimbDir(a) * l1, mb = limb.root + LimbDir(b) * l1;
+        double centre = j.hip.x;
+        bool outward = !arm || target.y < limb.root.y - 4;
+        bool pickA = outward ? std::fabs(ma.x - centre) > std::fabs(mb.x - centre) : ma.y > mb.y;
+        if (flip) pickA = !pickA;
+        upper = pickA ? a : b;
+    }
     Vec mid = limb.root + LimbDir(upper) * l1;
     Vec end = limb.root + Normalised(d) * dist;
     double lower = std::atan2(end.x - mid.x, end.y - mid.y) * 180 / kPi;

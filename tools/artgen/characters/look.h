@@ -56,6 +56,7 @@ struct Extras {
     bool sweat = false;
     bool weaponBehind = false; // the weapon slung across the back
     bool headphones = false;
+    bool noHead = false;       // the head is drawn separately (a portrait head)
 };
 
 }  // namespace art::chars

@@ -133,7 +133,7 @@ void AyuneScarf(cairo_t* cr, const HeadPlace& p) {
 
 // --- the second heroine: plum suit, auburn twin tails ------------------------
 
-void KozueTails(cairo_t* cr, const HeadPlace& p, Rgb hair) {
+void KozueTailsImpl(cairo_t* cr, const HeadPlace& p, Rgb hair) {
     double w = p.w;
     Layer tails;
     for (double sd : {-1.0, 1.0}) {
@@ -151,7 +151,7 @@ void KozueTails(cairo_t* cr, const HeadPlace& p, Rgb hair) {
     }
 }
 
-void KozueRibbons(cairo_t* cr, const HeadPlace& p) {
+void KozueRibbonsImpl(cairo_t* cr, const HeadPlace& p) {
     double w = p.w;
     Rgb ribbon = Hex(0xf0a040);
     Layer bows;
@@ -329,21 +329,23 @@ void HotaruCap(cairo_t* cr, const HeadPlace& p) {
 
 // --- the fox spirit: tails, ears, kimono ---------------------------------------
 
-void SayoTails(cairo_t* cr, Vec base, double sway) {
+void SayoTailsImpl(cairo_t* cr, Vec base, double sway, double scale) {
     Rgb fur = Hex(0xf2f0f8), tip = Hex(0xf0b050);
     const double kAngles[5] = {-168, -128, -90, -52, -12};
     for (int k = 0; k < 5; ++k) {
         double a = Rad(kAngles[k] + sway * (k % 2 ? 4 : -4));
         Vec d = {std::cos(a), std::sin(a)};
         Vec n = Perp(d);
-        double len = k == 2 ? 300 : 330;
+        double len = (k == 2 ? 300 : 330) * scale;
         Vec tipPt = base + d * len;
-        std::vector<Vec> pts = {base + n * 20, base + d * (len * 0.35) + n * 58, base + d * (len * 0.75) + n * 52,
-                                tipPt + n * 10, tipPt + d * 10, tipPt - n * 14, base + d * (len * 0.75) - n * 50,
-                                base + d * (len * 0.35) - n * 55, base - n * 20};
+        double f = scale;
+        std::vector<Vec> pts = {base + n * (20 * f), base + d * (len * 0.35) + n * (58 * f),
+                                base + d * (len * 0.75) + n * (52 * f), tipPt + n * (10 * f), tipPt + d * (10 * f),
+                                tipPt - n * (14 * f), base + d * (len * 0.75) - n * (50 * f),
+                                base + d * (len * 0.35) - n * (55 * f), base - n * (20 * f)};
         Layer tail;
-        Shape(tail, pts, Blob(base + d * (len * 0.5) + Vec{-20, -20}, len * 0.6, fur, 0.2, 0.35));
-        tail.Draw(cr, kOutline);
+        Shape(tail, pts, Blob(base + d * (len * 0.5) + Vec{-20, -20} * f, len * 0.6, fur, 0.2, 0.35));
+        tail.Draw(cr, kOutline * std::max(0.5, f));
         cairo_save(cr);
         cairo_new_path(cr);
         SmoothClosedPath(cr, pts);
@@ -357,8 +359,10 @@ void SayoTails(cairo_t* cr, Vec base, double sway) {
         cairo_paint(cr);
         cairo_pattern_destroy(g);
         for (double t : {0.3, 0.55}) {
-            Line(cr, {base + d * (len * t) + n * 30, base + d * (len * (t + 0.12)) + n * 18}, Shade(fur, 0.3), 2, 0.6);
-            Line(cr, {base + d * (len * t) - n * 30, base + d * (len * (t + 0.12)) - n * 16}, Shade(fur, 0.3), 2, 0.6);
+            Line(cr, {base + d * (len * t) + n * (30 * f), base + d * (len * (t + 0.12)) + n * (18 * f)}, Shade(fur, 0.3),
+                 2 * f, 0.6);
+            Line(cr, {base + d * (len * t) - n * (30 * f), base + d * (len * (t + 0.12)) - n * (16 * f)}, Shade(fur, 0.3),
+                 2 * f, 0.6);
         }
         cairo_restore(cr);
     }
@@ -401,6 +405,8 @@ void SayoBody(cairo_t* cr, const HeadPlace& p, double bottom) {
     Line(cr, {{neck.x - 1.45 * w, neck.y + 345}, {neck.x + 1.45 * w, neck.y + 345}}, Hex(0xc0283a), 5, 0.9);
 }
 
+}  // namespace
+
 HeadDesign DesignOf(PortraitId who) {
     switch (who) {
     case PortraitId::Ayune:
@@ -421,7 +427,11 @@ HeadDesign DesignOf(PortraitId who) {
     return {};
 }
 
-}  // namespace
+void DrawKozueTails(cairo_t* cr, const HeadPlace& p, Rgb hair) { KozueTailsImpl(cr, p, hair); }
+
+void DrawKozueRibbons(cairo_t* cr, const HeadPlace& p) { KozueRibbonsImpl(cr, p); }
+
+void DrawFoxTails(cairo_t* cr, Vec base, double sway, double scale) { SayoTailsImpl(cr, base, sway, scale); }
 
 void DrawPortraitPicture(cairo_t* cr, PortraitId who, Expression e, Lids lids) {
     HeadDesign d = DesignOf(who);
@@ -440,14 +450,14 @@ void DrawPortraitPicture(cairo_t* cr, PortraitId who, Expression e, Lids lids) {
         DrawHairBack(cr, d, p);
         DrawNeck(cr, p, d.skin);
         KozueBody(cr, p);
-        KozueTails(cr, p, d.hair);
+        DrawKozueTails(cr, p, d.hair);
         DrawFaceAndFringe(cr, d, p, e, lids);
-        KozueRibbons(cr, p);
+        DrawKozueRibbons(cr, p);
         break;
     }
     case PortraitId::Sayo: {
         HeadPlace p{{344, 205}, 66};
-        SayoTails(cr, {344, 500}, 0);
+        DrawFoxTails(cr, {344, 500}, 0, 1.0);
         DrawHairBack(cr, d, p);
         DrawNeck(cr, p, d.skin);
         SayoBody(cr, p, 1024);

@@ -133,8 +133,8 @@ Joints Solve(const Pose& p, const Proportions& b, View view) {
         j.legN = SideLeg(j.hip + Vec{0.6, 0}, p.legN, b);
         j.legF = SideLeg(j.hip + Vec{-0.6, -0.3}, p.legF, b);
     } else {
-        Vec across = Perp(UpDir(j.spineHigh)) * -1.0;  // points right when upright
-        Vec acrossLow = Perp(UpDir(j.spineLow)) * -1.0;
+        Vec across = Perp(UpDir(j.spineHigh));  // points right when upright
+        Vec acrossLow = Perp(UpDir(j.spineLow));
         j.armN = FrontArm(j.shoulder + across * b.shoulderHalf, p.armN, b, +1);
         j.armF = FrontArm(j.shoulder - across * b.shoulderHalf, p.armF, b, -1);
         j.legN = FrontLeg(j.hip + acrossLow * b.hipHalf, p.legN, b, +1);
