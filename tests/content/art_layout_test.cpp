@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -230,17 +231,20 @@ TEST_F(ArtLayout, RegionsLieOnTheirSheetAndShowSomething) {
     for (const auto& s : Sheets()) {
         SCOPED_TRACE(s.path);
         EXPECT_FALSE(s.regions.empty()) << "a sheet without any region the game draws";
+        // Opaque formats (JPEG, BMP) show something everywhere; only PNG pieces can be empty.
         bool png = EndsWith(s.path, ".png");
-        Picture p(png ? ContentDir + "/" + s.path : std::string());
+        std::unique_ptr<Picture> p;
+        if (png) p = std::make_unique<Picture>(ContentDir + "/" + s.path);
+        bool decoded = p && p->surface && p->Width() == s.width && p->Height() == s.height;
         for (const auto& r : s.regions) {
             SCOPED_TRACE("region '" + r.name + "'");
             EXPECT_FALSE(r.name.empty());
             bool inside = r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 && r.x + r.w <= s.width &&
                           r.y + r.h <= s.height;
             EXPECT_TRUE(inside) << r.x << "," << r.y << " " << r.w << "x" << r.h;
-            if (!inside || !png || !p.surface) continue;
-            if (p.Width() != s.width || p.Height() != s.height) continue;  // reported above
-            EXPECT_TRUE(RegionShowsSomething(p, r)) << "fully transparent";
+            if (inside && decoded) {
+                EXPECT_TRUE(RegionShowsSomething(*p, r)) << "fully transparent";
+            }
         }
     }
 }
