@@ -113,13 +113,13 @@ Rendered Warning() {
 // once; the continue screen waits for it to end.
 Rendered GameOver() {
     Song s;
-    s.bpm = 70;
+    s.bpm = 80;
     s.bars = 2;
     s.key = 9;  // A
     s.scale = Scale::Minor;
     s.chords = "1 6 4 1";
     s.loops = false;
-    s.room = 0.9;
+    s.room = 0.75;
     s.wet = 0.4;
     s.seed = 204;
     s.parts = {

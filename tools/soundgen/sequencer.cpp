@@ -316,12 +316,14 @@ void Master(Stereo& mix, double peakDb, double targetCrestDb) {
     NormalisePeak(mix, DbToGain(peakDb));
 }
 
+// A jingle the game waits on ends once its tail is faint (-42 dB under the
+// peak), faded rather than cut.
 void EndJingle(Stereo& mix) {
     Levels l = Measure(mix);
-    float floor = static_cast<float>(l.peak * DbToGain(-70.0));
+    float floor = static_cast<float>(l.peak * DbToGain(-42.0));
     size_t end = mix.left.size();
     while (end > 1 && std::fabs(mix.left[end - 1]) < floor && std::fabs(mix.right[end - 1]) < floor) --end;
-    size_t fade = std::min<size_t>(end, SecondsToSamples(0.3));
+    size_t fade = std::min<size_t>(end, SecondsToSamples(0.8));
     for (size_t i = 0; i < fade; ++i) {
         float g = static_cast<float>(i) / fade;
         mix.left[end - 1 - i] *= g;
