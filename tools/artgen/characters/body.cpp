@@ -296,26 +296,23 @@ void AddLowerGarment(Layer& layer, const FigureCtx& f, bool farPart) {
     if (l.bottom == Bottom::Hakama) {
         const Limb& leg = farPart ? j.legF : j.legN;
         Rgb c = FarShade(l.second, farPart);
-        Vec top = j.hip + Vec{0, -2.0};
-        Vec knee = leg.mid, ankle = leg.end;
-        Vec kd = Normalised(ankle - knee);
-        Vec kn = Perp(kd);
-        Vec td = Normalised(knee - top), tn = Perp(td);
-        Vec flare = kn * 1.0;
-        double wTop = b.hipW * 1.05, wKnee = b.thighW0 * 1.55, wHem = b.thighW0 * 2.1;
-        Vec hem = ankle + kd * 0.5;
-        Vec sway = Vec{f.ex.wind.x * 2.0, 0};
-        std::vector<Vec> pts = {top + tn * wTop,   knee + kn * wKnee,        hem + kn * wHem + sway,
-                                hem - kn * wHem + sway * 1.4,             knee - kn * wKnee, top - tn * wTop};
-        (void)flare;
-        layer.Add([pts](cairo_t* cr) { SmoothClosedPath(cr, pts); }, Cylinder(top, hem, wHem, c, 0.25, 0.45));
-        // pleats
-        Rgb pl = Shade(c, 0.4);
-        layer.AddLine([top, hem, kn, tn, wHem](cairo_t* cr) {
-            for (double s : {-0.35, 0.3}) {
-                Vec a = top + tn * (s * 4.0), c2 = hem + kn * (s * wHem * 1.4);
+        // a wide trouser leg from the waist to the ankle, flaring at the hem
+        Vec top = Lerp(j.hip, j.waist, 0.45);
+        Vec sway = Vec{f.ex.wind.x * 1.5, 0};
+        Vec hem = leg.end + Normalised(leg.end - leg.mid) * 1.2 + sway;
+        std::vector<Vec> centre = {top, leg.root, leg.mid, Lerp(leg.mid, hem, 0.55), hem};
+        std::vector<double> w = {b.hipW * 0.95, b.hipW * 0.95, b.thighW0 * 1.3, b.thighW0 * 1.45, b.thighW0 * 1.7};
+        layer.Add([centre, w](cairo_t* cr) { RibbonPath(cr, centre, w); },
+                  Cylinder(top, hem, b.thighW0 * 1.6, c, 0.25, 0.45));
+        // pleats down the leg
+        Rgb pl = Shade(c, 0.42);
+        Vec kn = Perp(Normalised(hem - leg.mid));
+        double hw = b.thighW0 * 1.7;
+        layer.AddLine([leg, hem, kn, hw](cairo_t* cr) {
+            for (double t : {-0.4, 0.35}) {
+                Vec a = leg.mid + kn * (t * 3.0), e = hem + kn * (t * hw * 1.6);
                 cairo_move_to(cr, a.x, a.y);
-                cairo_line_to(cr, c2.x, c2.y);
+                cairo_line_to(cr, e.x, e.y);
             }
         }, pl, 0.6, 0.9);
         if (!farPart) {
