@@ -90,8 +90,9 @@ void BlinkMark(Effect& e, bool live) {
     Age(e, live, 101);
 }
 
+// Ten faint additive copies, like the launch flash.
 void SparkBurst(Effect& e, bool live) {
-    SetBlendMode(BlendAdd, 255);
+    SetBlendMode(BlendAdd, 48);
     for (int pass = 0; pass < 10; ++pass) DrawSparkCell(ScreenX(e), ScreenY(e), e.frame);
     SetBlendMode(BlendOpaque, 0);
     Age(e, live, 8);
