@@ -102,6 +102,14 @@ void GliderWing(cairo_t* cr, int frame) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     Outline(cr, 1.8);
+    // The near half of the sail catches more moonlight.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 172, 64);
+    cairo_line_to(cr, 66, 72 + flex);
+    cairo_curve_to(cr, 50, 86, 36, 98, 22, 114 + flex);
+    cairo_close_path(cr);
+    SetColour(cr, kSteelHi, 0.18);
+    cairo_fill(cr);
     // Battens and the moonlit leading edge.
     for (int i = 1; i <= 5; ++i) {
         double t = i / 6.0;
@@ -129,7 +137,14 @@ void GliderWing(cairo_t* cr, int frame) {
 
 void DrawGliderFrame(cairo_t* cr, int costume, int frame) {
     GliderWing(cr, frame);
+    // The pilot a size larger than drawn, about her hanging point, so she
+    // reads at the scene's distance.
+    cairo_save(cr);
+    cairo_translate(cr, 140, 112);
+    cairo_scale(cr, 1.3, 1.3);
+    cairo_translate(cr, -140, -112);
     GliderPilot(cr, costume, frame);
+    cairo_restore(cr);
 }
 
 // ---- Helicopter ----

@@ -239,7 +239,7 @@ void DrawShrine(cairo_t* cr, cairo_surface_t* surface) {
     Torii(cr, 110, 350, 0.9);
     ShrineHall(cr, rng);
     StoneLantern(cr, 225, 372, 0.9);
-    StoneLantern(cr, 740, 452, 1.0);
+    StoneLantern(cr, 40, 420, 0.8);
     // Evening mist low over the ground.
     VerticalGradient(cr, 0, 320, 800, 60, kMoon, kMoon, 0.0, 0.08);
     Grain(surface, 0, 0, 800, 500, rng, 0.02);

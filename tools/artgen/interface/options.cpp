@@ -94,7 +94,7 @@ void DrawCustomiseSheet(Sheet& sheet) {
     // The menu: six bands; band 4's label doubles as the key screen's title.
     const Band bands[6] = {{93, 41, "BGM音量", "MUSIC"}, {138, 41, "効果音量", "SOUND"},
                            {183, 38, "エフェクト", "EFFECTS"}, {228, 32, "画面モード", "SCREEN"},
-                           {268, 32, "キーコンフィグ", "KEY CONFIG"}, {313, 33, "戻る", "BACK"}};
+                           {271, 29, "キーコンフィグ", "KEY CONFIG"}, {313, 33, "戻る", "BACK"}};
     BeginPiece(sheet, 0, 83, 220, 270, "menu panel");
     cairo_translate(cr, 0, -83);
     BandPanel(cr, 220, 83, 265, bands, 6, 15);  // ends above the first choice label

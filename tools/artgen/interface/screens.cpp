@@ -88,8 +88,8 @@ void DrawSelectLines(cairo_t* cr) {
         PixelLine(cr, 30, y, 30, y + 100, kCyan, 0.3);
         FillText(cr, std::string("0") + std::to_string(row + 1), 38, y + 4, 10, kCyanHi, 0.7);
     }
-    FillText(cr, "OPERATIVE SELECT", 790, 580, 10, kCyan, 0.7, Align::Right);
-    FillText(cr, "作戦要員 選択", 790, 564, 12, kCyanHi, 0.7, Align::Right);
+    FillText(cr, "作戦要員 選択", 30, 548, 12, kCyanHi, 0.7);
+    FillText(cr, "OPERATIVE SELECT", 30, 564, 10, kCyan, 0.7);
     PixelLine(cr, 10, 590, 790, 590, kCyan, 0.5);
     // Corner brackets.
     cairo_set_line_width(cr, 2);
