@@ -227,50 +227,93 @@ double LargestStepAroundTheTurn(const std::vector<float>& ch, int rate) {
     return largest;
 }
 
-TEST(Sounds, EveryListedFileDecodesAtItsLevel) {
-    std::vector<std::string> paths = ListedSounds();
-    ASSERT_FALSE(paths.empty());
-    for (const std::string& path : paths) {
-        SCOPED_TRACE(path);
-        Decoded d = Decode(path);
-        ASSERT_EQ(d.error, "");
-        EXPECT_TRUE(d.rate == 44100 || d.rate == 22050) << d.rate;
-        ASSERT_TRUE(d.channels.size() == 1 || d.channels.size() == 2);
-        ASSERT_GT(d.Frames(), 0u);
-        Levels l = Measure(d);
-        EXPECT_GT(l.rmsDb, -40.0) << "silent";
-        EXPECT_LT(l.peakDb, -0.1) << "clipped";
-        if (IsEffect(path)) {
-            EXPECT_EQ(d.channels.size(), 1u);
-            EXPECT_GT(l.peakDb, -8.0) << "an effect too quiet to cut through the music";
-            EXPECT_LT(d.Seconds(), 3.0);
+// What the checks need from one file. Every file is decoded once for the
+// whole test program: the music alone is ten minutes of audio.
+struct Facts {
+    std::string path, error;
+    int rate = 0;
+    size_t channels = 0;
+    double seconds = 0;
+    Levels levels;
+    long loopLength = -1;
+    struct Channel {
+        size_t frames = 0;
+        double turnJump = 0;       // from the last sample back to the first
+        double stepsAroundTurn = 0;
+        double last = 0;
+    };
+    std::vector<Channel> perChannel;
+};
+
+const std::vector<Facts>& ListedFileFacts() {
+    static const std::vector<Facts> all = [] {
+        std::vector<Facts> facts;
+        for (const std::string& path : ListedSounds()) {
+            Decoded d = Decode(path);
+            Facts f;
+            f.path = path;
+            f.error = d.error;
+            f.rate = d.rate;
+            f.channels = d.channels.size();
+            f.seconds = d.Seconds();
+            f.levels = Measure(d);
+            f.loopLength = d.loopLength;
+            for (const auto& ch : d.channels) {
+                Facts::Channel c;
+                c.frames = ch.size();
+                if (!ch.empty()) {
+                    c.turnJump = std::fabs(ch.front() - ch.back());
+                    c.stepsAroundTurn = LargestStepAroundTheTurn(ch, d.rate);
+                    c.last = std::fabs(ch.back());
+                }
+                f.perChannel.push_back(c);
+            }
+            facts.push_back(f);
         }
-        if (IsMusic(path)) {
-            EXPECT_LT(l.peakDb, -3.0) << "music too loud: it would bury the effects";
-            if (!IsOneShotMusic(path)) {
-                EXPECT_GE(d.Seconds(), 30.0);
-                EXPECT_LE(d.Seconds(), 90.0);
+        return facts;
+    }();
+    return all;
+}
+
+TEST(Sounds, EveryListedFileDecodesAtItsLevel) {
+    ASSERT_FALSE(ListedFileFacts().empty());
+    for (const Facts& f : ListedFileFacts()) {
+        SCOPED_TRACE(f.path);
+        ASSERT_EQ(f.error, "");
+        EXPECT_TRUE(f.rate == 44100 || f.rate == 22050) << f.rate;
+        ASSERT_TRUE(f.channels == 1 || f.channels == 2);
+        ASSERT_GT(f.seconds, 0.0);
+        EXPECT_GT(f.levels.rmsDb, -40.0) << "silent";
+        EXPECT_LT(f.levels.peakDb, -0.1) << "clipped";
+        if (IsEffect(f.path)) {
+            EXPECT_EQ(f.channels, 1u);
+            EXPECT_GT(f.levels.peakDb, -8.0) << "an effect too quiet to cut through the music";
+            EXPECT_LT(f.seconds, 3.0);
+        }
+        if (IsMusic(f.path)) {
+            EXPECT_LT(f.levels.peakDb, -3.0) << "music too loud: it would bury the effects";
+            if (!IsOneShotMusic(f.path)) {
+                EXPECT_GE(f.seconds, 30.0);
+                EXPECT_LE(f.seconds, 90.0);
             }
         }
     }
 }
 
 TEST(Sounds, LoopsJoinWithoutAClickAndOneShotsEndInSilence) {
-    for (const std::string& path : ListedSounds()) {
-        SCOPED_TRACE(path);
-        Decoded d = Decode(path);
-        ASSERT_EQ(d.error, "");
-        bool loops = d.loopLength >= 0;
-        if (IsMusic(path) || path == "evx/heli.ogg") {
-            EXPECT_EQ(loops, !IsOneShotMusic(path));
+    for (const Facts& f : ListedFileFacts()) {
+        SCOPED_TRACE(f.path);
+        ASSERT_EQ(f.error, "");
+        bool loops = f.loopLength >= 0;
+        if (IsMusic(f.path) || f.path == "evx/heli.ogg") {
+            EXPECT_EQ(loops, !IsOneShotMusic(f.path));
         }
-        for (const auto& ch : d.channels) {
+        for (const Facts::Channel& c : f.perChannel) {
             if (loops) {
-                EXPECT_EQ(size_t(d.loopLength), ch.size());
-                double seam = std::fabs(ch.front() - ch.back());
-                EXPECT_LE(seam, 3 * LargestStepAroundTheTurn(ch, d.rate) + 0.002) << "a click where the loop turns";
+                EXPECT_EQ(size_t(f.loopLength), c.frames);
+                EXPECT_LE(c.turnJump, 3 * c.stepsAroundTurn + 0.002) << "a click where the loop turns";
             } else {
-                EXPECT_LT(std::fabs(ch.back()), 0.003) << "stops with a click";
+                EXPECT_LT(c.last, 0.003) << "stops with a click";
             }
         }
     }
