@@ -5,6 +5,7 @@
 #include "tools/artgen/interface/paint.h"
 #include "tools/artgen/interface/scenery.h"
 #include "tools/artgen/interface/sheet.h"
+#include "tools/artgen/interface/silhouettes.h"
 #include "tools/artgen/interface/text.h"
 
 #include <cmath>
@@ -97,6 +98,12 @@ void DrawTitlePicture(cairo_t* cr) {
     StarField(cr, 0, 0, 800, horizon - 40, rng, 260, 0.9);
     HazyMoon(cr, 640, 128, 54, 4.5);
     CloudBands(cr, 0, 150, 800, 150, rng, 9, 640, kSteel2, 0.35);
+    // The heroine leaping across the moon, leaning into the jump.
+    cairo_save(cr);
+    cairo_translate(cr, 628, 172);
+    cairo_rotate(cr, 0.3);
+    Silhouette(cr, 0, 0, 58, 0, Pose::Run, kMoonHi);
+    cairo_restore(cr);
     Searchlight(cr, 377, 262, -2.25, 420, 0.14);
     Searchlight(cr, 600, 244, -1.2, 380, 0.11);
     MoonlitSea(cr, 0, horizon, 800, 222, rng, 640, 70);
