@@ -193,7 +193,6 @@ void DrawEquipmentSheet(Sheet& sheet) {
     FillText(cr, "アイテムリスト", 14, 3, 11, kCyanHi, 0.95);
     FillText(cr, "KEY ITEMS", 100, 5, 8, kCyan, 0.6);
     RowGuides(cr, 190, 8, 15);
-    cairo_reset_clip(cr);
     EndPiece(sheet);
     // Ammunition list: spine, then its own box to the right.
     BeginPiece(sheet, 236, 0, 184, 191, "ammo list panel");

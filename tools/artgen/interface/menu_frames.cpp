@@ -229,7 +229,6 @@ bool DrawMenuFrameSheet(const ArtContext& ctx) {
     EndPiece(sheet);
     BeginPiece(sheet, 250, 254, 200, 30, "character select title");
     GlowText(cr, "キャラクター選択", 100, 4, 20, kCyanHi, kCyan, 0.6, Align::Centre);
-    cairo_reset_clip(cr);
     EndPiece(sheet);
     // Row header (its top rows stay clear of the title above).
     BeginPiece(sheet, 323, 282, 190, 27, "row header");
