@@ -40,7 +40,7 @@ int FrameDrop(uint32_t pad = 0) {
 
 using HeroineMoves = HeroineRoomTest;
 
-TEST_F(HeroineMoves, JumpPowerGrowsWhileHeldAndTheFallIsCappedAt15) {
+TEST_F(HeroineMoves, JumpPowerGrowsWhileHeldTo19) {
     ASSERT_TRUE(PlayRoom(FlatFloor()));
     harness::RunFrames(5);
     ASSERT_EQ(PlayerY, FloorY);
@@ -53,23 +53,36 @@ TEST_F(HeroineMoves, JumpPowerGrowsWhileHeldAndTheFallIsCappedAt15) {
     harness::RunFrames(1, Jump);
     EXPECT_EQ(JumpPower, 19);
 
-    // Released, the jump keeps its power; she rises while the power exceeds
-    // her frames in the air, then falls no faster than 15 a frame.
-    int fastest = 0, risingFrames = 0;
-    for (int frame = 0; frame < 200 && Jumping; ++frame) {
-        int drop = FrameDrop();
-        if (Rising) risingFrames += 1;
-        fastest = std::max(fastest, drop);
-        EXPECT_LE(drop, 15) << "frame " << frame;
-    }
-    EXPECT_EQ(fastest, 15);
-    EXPECT_GT(risingFrames, 0);
+    // Released, the jump keeps its power: she rises while it exceeds her
+    // frames in the air, then comes down.
+    while (Jumping && JumpPower > AirFrames) EXPECT_LT(FrameDrop(), 0) << "air frames " << AirFrames;
+    int top = PlayerY;
+    EXPECT_EQ(FrameDrop(), 0) << "the top of the jump";
+    EXPECT_EQ(Rising, 0);
+    harness::RunFrames(60);
+    EXPECT_EQ(Jumping, 0);
     EXPECT_EQ(PlayerY, FloorY);
-    EXPECT_EQ(JumpPower, 0);
+    // Nine a frame while the power grows as fast as her time in the air, then 8, 7, ... 1.
+    EXPECT_EQ(top, FloorY - 11 * 9 - 36);
 
     // Holding the jump through the landing does not jump again.
     harness::RunFrames(80, Jump);
     EXPECT_EQ(Jumping, 0);
+    EXPECT_EQ(PlayerY, FloorY);
+}
+
+TEST_F(HeroineMoves, ALongFallIsCappedAt15PixelsAFrame) {
+    RoomSpec room = FlatFloor();
+    room.map[13][5] = '.';
+    room.map[0][5] = 'S';
+    ASSERT_TRUE(PlayRoom(room));
+    int framesAtTheCap = 0;
+    for (int frame = 0; frame < 100 && Falling; ++frame) {
+        int drop = FrameDrop();
+        EXPECT_LE(drop, 15) << "frame " << frame;
+        if (drop == 15) framesAtTheCap += 1;
+    }
+    EXPECT_GT(framesAtTheCap, 10);
     EXPECT_EQ(PlayerY, FloorY);
 }
 
