@@ -89,7 +89,7 @@ FrameSpec LedgeFrame(const Proportions& b, int i) {
         break;
     }
     case 4: {
-        Pose p = {78, 40, 38, 0, -16, 0, {40, 50, 0}, {40, 50, 0}, {75, 135, 0}, {40, 128, -15}};
+        Pose p = {78, 40, 52, 0, -28, 0, {40, 50, 0}, {40, 50, 0}, {80, 145, 0}, {45, 140, -15}};
         s = Grounded(p, b, 56, View::Side, false);
         ReachTo(s, p, b, LimbId::ArmN, {s.j.legN.mid.x + 3, s.j.legN.mid.y + 2});
         ReachTo(s, p, b, LimbId::ArmF, {s.j.hip.x + 12, 54});
@@ -97,7 +97,7 @@ FrameSpec LedgeFrame(const Proportions& b, int i) {
         break;
     }
     default: {
-        Pose p = {80, 38, 30, -4, -18, 0, {30, 40, 0}, {-10, 30, 0}, {55, 100, 0}, {20, 95, -15}};
+        Pose p = {80, 38, 42, -4, -26, 0, {30, 40, 0}, {-10, 30, 0}, {62, 118, 0}, {28, 112, -15}};
         s = Grounded(p, b, 56);
         GunInHand(s, 40);
         s.ex.wind = {-0.3, 0};
