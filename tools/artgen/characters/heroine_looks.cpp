@@ -66,11 +66,11 @@ Look HeroineLook(Outfit outfit) {
         l.tailLength = 0;
         l.top = Top::Suit;
         l.bottom = Bottom::Suit;
-        l.main = Hex(0x2c3850);
-        l.second = Hex(0x2c3850);
-        l.trim = Hex(0x6d88aa);
+        l.main = Hex(0x34455f);
+        l.second = Hex(0x34455f);
+        l.trim = Hex(0x86a4c8);
         l.gloves = Hex(0x15191f);
-        l.boots = Hex(0x1b2029);
+        l.boots = Hex(0x222934);
         l.belt = Hex(0x4a3a30);
         l.accent = pal::kCyan;
         l.scarf = true;
