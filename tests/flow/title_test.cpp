@@ -85,8 +85,9 @@ TEST(Title, EntriesOpenTheirScenes) {
         harness::RunFrames(1, PadZ);
         EXPECT_EQ(SceneState, c.scene) << "entry " << c.downs;
         EXPECT_EQ(SceneInitDone, 0);
+        if (c.scene == SceneSaveSlots) EXPECT_NE(SaveSlotScreen, nullptr);
+        if (c.scene == SceneEditorStageList) EXPECT_NE(ActiveStageEditor, nullptr);
     }
-    EXPECT_NE(SaveSlotScreen, nullptr);
 }
 
 TEST(Title, ClearsAnyRoomLeftInTheBuffers) {

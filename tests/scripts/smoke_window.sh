@@ -13,7 +13,8 @@ cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
 set -u
 game_dir="$1"; work="$2"
-SDL_AUDIODRIVER=dummy "$game_dir/kagebashiri" &
+# A real window: whatever video driver the caller chose for the other tests.
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$game_dir/kagebashiri" &
 pid=$!
 # The logo takes about seven seconds at the game's pace.
 for _ in $(seq 1 40); do

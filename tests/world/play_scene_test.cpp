@@ -87,6 +87,7 @@ TEST(RoomExit, BestTargetsOnlyGrowAndFinishedRoomsKeepTheirMark) {
 }
 
 TEST(StageMusic, FollowsTheAreaAndTheHeroine) {
+    ASSERT_TRUE(harness::StartGame(ScenePlay));
     struct Case {
         int heroine, area, room;
         const char* music;
