@@ -124,7 +124,7 @@ void DrawFrontal(cairo_t* cr, const FigureCtx& f) {
 
 void DrawFigure(cairo_t* cr, const Joints& j, const Look& look, const Extras& ex) {
     FigureCtx f{j, look, ex};
-    bool grouped = ex.dim > 0 || ex.xray;
+    bool grouped = ex.dim > 0 || ex.xray || ex.fade > 0;
     if (grouped) cairo_push_group(cr);
     if (j.view == View::Side)
         DrawSide(cr, f);
@@ -149,7 +149,17 @@ void DrawFigure(cairo_t* cr, const Joints& j, const Look& look, const Extras& ex
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
     cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
+    cairo_paint_with_alpha(cr, 1.0 - std::min(1.0, ex.fade));
+    if (ex.glint) {
+        // two eyes catching the light
+        double r = look.body.headR;
+        for (double dx : {-0.38, 0.38}) {
+            Vec e = j.headC + Vec{dx * r, 0.12 * r};
+            EllipsePath(cr, e, 0.16 * r, 0.1 * r);
+            SetColour(cr, pal::kMoonHi, 0.9);
+            cairo_fill(cr);
+        }
+    }
 }
 
 void DrawGoggles(cairo_t* cr, const Joints& j, const Look& look, const Extras& ex) {

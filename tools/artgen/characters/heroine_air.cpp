@@ -193,7 +193,7 @@ FrameSpec WedgeFrame(const Proportions& b, int i) {
     double jitter = sliding ? std::sin(k * 2.4) * 0.8 : 0;
     Pose p = {60, 60 + breathe, 0, 0, 0, 0, {120, -40, 0}, {120, -40, 0}, {60, -40, 0}, {60, -40, 0}};
     s = Placed(p, b, View::Front);
-    double handY = sliding ? 30 - k * 0.6 : 38;
+    double handY = sliding ? 40 - k * 0.6 : 47;
     ReachTo(s, p, b, LimbId::ArmN, {79, handY + breathe * 0.3 + jitter});
     ReachTo(s, p, b, LimbId::ArmF, {41, handY + 1 + breathe * 0.3 - jitter});
     ReachTo(s, p, b, LimbId::LegN, {79, 80});

@@ -276,8 +276,11 @@ FrameSpec HideFrame(const Proportions& b, int i) {
     static const double kHip[4] = {3, 8, 22, 30}, kKnee[4] = {-2, -16, -44, -60};
     Pose p = {60, 54, 0, 0, 0, 0, {20, 30, 0}, {20, 30, 0}, {kHip[i], kKnee[i], 0}, {kHip[i], kKnee[i], 0}};
     FrameSpec s = Grounded(p, b, kGround, View::Back);
-    static const double kDim[4] = {0.0, 0.35, 0.7, 0.9};
+    static const double kDim[4] = {0.0, 0.35, 0.65, 0.85};
+    static const double kFade[4] = {0.0, 0.0, 0.25, 0.65};
     s.ex.dim = kDim[i];
+    s.ex.fade = kFade[i];
+    s.ex.glint = i == 3;
     s.ex.wind = {0, 0};
     return s;
 }
@@ -303,8 +306,8 @@ FrameSpec BoxFrame(const Proportions& b, int i) {
     Pose p = SampleKeys(keys, 4, k / 8.0, true);
     s = Grounded(p, b, ground);
     s.prop = Prop::Box;
-    s.propAt = {60, ground - 4.5};
-    s.showBelow = ground - 5.5;
+    s.propAt = {60, ground - 6.5};
+    s.showBelow = ground - 7.5;
     s.ex.wind = {0, 0};
     return s;
 }

@@ -38,7 +38,7 @@ void DrawCellFigure(cairo_t* cr, const FrameSpec& s, const Look& look) {
 }
 
 void DrawCellGoggles(cairo_t* cr, const FrameSpec& s, const Look& look) {
-    if (s.figureHidden || s.showBelow >= 0) return;
+    if (s.figureHidden || s.showBelow >= 0 || s.ex.fade > 0.5) return;
     if (s.ex.dim > 0) cairo_push_group(cr);
     DrawGoggles(cr, s.j, look, s.ex);
     if (s.ex.dim > 0) {
@@ -58,7 +58,7 @@ bool DrawSet(const ArtContext& ctx, const SheetSet& set, const Look& look, bool 
     for (int k = 0; k < 3; ++k) sheets[k] = NewSheet(kSheetW[k], kSheetH[k]);
     for (const HeroineCell& cell : HeroineCells()) {
         FrameSpec s = cell.build(look.body, cell.index);
-        if (goggles && (s.figureHidden || s.showBelow >= 0)) continue;
+        if (goggles && (s.figureHidden || s.showBelow >= 0 || s.ex.fade > 0.5)) continue;
         cairo_t* cr = cairo_create(sheets[cell.sheet - 1]);
         cairo_rectangle(cr, cell.x, cell.y, kCellW, kCellH);
         cairo_clip(cr);

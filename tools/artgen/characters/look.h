@@ -51,6 +51,8 @@ struct Extras {
     Vec wind{-0.3, 0};         // where scarf and hair stream (length 0 hangs, 1 streams)
     double phase = 0;          // ripple phase of scarf and hair, radians
     double dim = 0;            // 0 normal .. 1 a black shadow
+    double fade = 0;           // 0 solid .. 1 gone (melting into a hiding place)
+    bool glint = false;        // only a glint of the eyes shows in the dark
     bool xray = false;         // the electric shock's skeleton flash
     bool hairUp = false;       // hair standing on end (shock)
     bool sweat = false;

@@ -155,7 +155,8 @@ void DrawBrow(cairo_t* cr, const Local& l, const HeadDesign& d, double s, Expres
     if (e == Expression::Worried || e == Expression::Sweat) in = -0.5, mid = -0.44, out = -0.28;
     if (e == Expression::Surprised) in = -0.5, mid = -0.6, out = -0.5;
     if (e == Expression::Sulky) in = -0.28, mid = -0.32, out = -0.34;
-    Stroke(cr, l.Pts({{s * 0.2, in}, {s * 0.44, mid}, {s * 0.68, out}}), d.brow, l.w * 0.045, 0.9);
+    // brows show faintly through the fringe
+    Stroke(cr, l.Pts({{s * 0.2, in}, {s * 0.44, mid}, {s * 0.68, out}}), d.brow, l.w * 0.04, 0.6);
 }
 
 void DrawMouth(cairo_t* cr, const Local& l, Expression e) {
