@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#include "enemies/enemy_kinds.h"
+#include "platform/platform.h"
+#include "player/weapons.h"
+#include "shell/game_state.h"
+
 Enemy EnemyPool[EnemyPoolSize];
 
 const EnemyHitBox EnemyHitBoxes[EnemyKindCount] = {
@@ -87,8 +92,26 @@ void SpawnEnemy(int kind, int column, int row, int weapon, int facing, int param
     }
 }
 
-// Stand-in until the enemies act: they keep their places and are not drawn.
-void UpdateEnemies() {}
+void UpdateEnemies() {
+    bool goggles = EquippedGadget == GadgetGoggles;
+    if (goggles) SetDrawBrightness(32, 255, 32);
+    for (int slot = 0; slot < EnemyPoolSize; ++slot) {
+        const Enemy& e = EnemyPool[slot];
+        if (e.state <= EnemyFree) continue;
+        switch (e.kind) {
+        case Infantry:
+        case ReinforcedInfantry: UpdateInfantry(slot); break;
+        case BombSoldier:
+        case MechanicalFlower:
+        case Slime:
+        case Fairy: UpdateCreature(slot); break;
+        default:
+            if (e.kind >= FixedCamera && e.kind <= DischargeTubeDown) UpdateMachine(slot);
+            break;   // kind 0 and unknown kinds are neither run nor drawn
+        }
+    }
+    if (goggles) SetDrawBrightness(255, 255, 255);
+}
 
 int SwitchOffMachines() {
     int count = 0;
