@@ -390,6 +390,20 @@ void SayoBody(cairo_t* cr, const HeadPlace& p, double bottom) {
             Vec c = {neck.x + sd * 1.75 * w, neck.y + 280 + k * 70.0};
             Line(cr, {c + Vec{-22, 0}, c + Vec{-11, -10}, c, c + Vec{11, -10}, c + Vec{22, 0}}, gold, 2.5, 0.8);
         }
+    // scattered five-petal crests
+    const Vec kCrests[6] = {{-1.05, 120}, {0.95, 170}, {-0.7, 470}, {0.8, 520}, {-2.0, 150}, {2.0, 200}};
+    for (const Vec& k : kCrests) {
+        Vec c = {neck.x + k.x * w, neck.y + k.y};
+        for (int petal = 0; petal < 5; ++petal) {
+            double a = petal * 2 * kPi / 5 - kPi / 2;
+            EllipsePath(cr, c + Vec{std::cos(a), std::sin(a)} * 6.0, 4.2, 3.0, a * 180 / kPi);
+            SetColour(cr, Hex(0xe0b860), 0.85);
+            cairo_fill(cr);
+        }
+        EllipsePath(cr, c, 2.2, 2.2);
+        SetColour(cr, Hex(0xc0283a));
+        cairo_fill(cr);
+    }
     Layer front;
     Shape(front, {{neck.x - 0.5 * w, neck.y - 12}, {neck.x + 0.1 * w, neck.y + 200}, {neck.x - 0.15 * w, neck.y + 205},
                   {neck.x - 0.62 * w, neck.y + 10}},

@@ -368,8 +368,8 @@ FrameSpec SoldierDoze(const Proportions& b, int i) {
     static const double kDroop[4] = {4, 16, 28, 40};
     Pose p = {58, 53, 10, 0, kDroop[i], 0, {60, 60, 0}, {60, 60, 0}, {6, 6, 0}, {-8, 8, 4}};
     FrameSpec s = Grounded(p, b);
-    Vec muzzle = {76, 58};
-    Vec butt = {73, kGround - 1};
+    Vec muzzle = {76, 50};
+    Vec butt = {72, kGround - 1};
     s.ex.held = Held::Rifle;
     s.ex.grip = butt;
     s.ex.muzzle = muzzle;
