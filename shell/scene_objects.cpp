@@ -64,6 +64,8 @@ void DeleteEndedSceneObjects() {
     EndedCount = 0;
 }
 
+int EndedSceneObjectsWaiting() { return EndedCount; }
+
 void EndAllSceneObjects() {
     EndStageEditor();
     EndBriefing();

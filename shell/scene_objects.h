@@ -29,5 +29,8 @@ void StartSaveSlots(SaveSlots* slots);
 // every handler of the frame has returned, and at teardown.
 void DeleteEndedSceneObjects();
 
+// How many ended objects are waiting for deletion (for checks and tests).
+int EndedSceneObjectsWaiting();
+
 // Ends every object in teardown order and deletes them.
 void EndAllSceneObjects();

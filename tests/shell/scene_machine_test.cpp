@@ -36,16 +36,21 @@ TEST(SceneMachine, ASwitchTakesEffectFromTheNextFrame) {
     EXPECT_EQ(SceneState, SceneOptions);
 }
 
-TEST(SceneMachine, EndingAnObjectClearsItsPointerAtOnce) {
+// An object may end itself (or be replaced) from inside its own update, so
+// it must outlive that call: ending clears the pointer at once and deletes
+// the object only after the frame's handlers have returned.
+TEST(SceneMachine, AnEndedObjectIsDeletedOnlyAfterTheFrame) {
     ASSERT_TRUE(harness::StartGame(SceneStory));
     StartCutscene(new Cutscene());
     auto* replacement = new Cutscene();
-    StartCutscene(replacement);  // the old one is ended, not leaked
+    StartCutscene(replacement);
     EXPECT_EQ(ActiveCutscene, replacement);
+    EXPECT_EQ(EndedSceneObjectsWaiting(), 1);   // the replaced one, not leaked
     EndCutscene();
     EXPECT_EQ(ActiveCutscene, nullptr);
-    harness::RunFrames(1);  // the ended objects are deleted after the frame
-    EXPECT_EQ(ActiveCutscene, nullptr);
+    EXPECT_EQ(EndedSceneObjectsWaiting(), 2);   // still alive for the rest of the frame
+    harness::RunFrames(1);
+    EXPECT_EQ(EndedSceneObjectsWaiting(), 0);
 }
 
 TEST(FrameLoop, EscOrAQuitRequestEndsTheLoop) {
