@@ -299,7 +299,8 @@ void AddLowerGarment(Layer& layer, const FigureCtx& f, bool farPart) {
         // a wide trouser leg from the waist to the ankle, flaring at the hem
         Vec top = Lerp(j.hip, j.waist, 0.45);
         Vec sway = Vec{f.ex.wind.x * 1.5, 0};
-        Vec hem = leg.end + Normalised(leg.end - leg.mid) * 1.2 + sway;
+        // the ribbon's rounded end reaches past its last point: stop short of the sole
+        Vec hem = leg.end - Normalised(leg.end - leg.mid) * 2.2 + sway;
         std::vector<Vec> centre = {top, leg.root, leg.mid, Lerp(leg.mid, hem, 0.55), hem};
         std::vector<double> w = {b.hipW * 0.95, b.hipW * 0.95, b.thighW0 * 1.3, b.thighW0 * 1.45, b.thighW0 * 1.7};
         layer.Add([centre, w](cairo_t* cr) { RibbonPath(cr, centre, w); },
