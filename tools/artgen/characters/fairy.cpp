@@ -1,7 +1,7 @@
 // The fairy: a small glowing girl on dragonfly wings. Her body sheet is
 // drawn plainly; the glow sheet, drawn twice under it at half strength,
 // holds her aura, and the burst of light she vanishes in.
-#include "tools/artgen/characters/frame_spec.h"
+#include "tools/artgen/characters/posed_frame.h"
 #include "tools/artgen/characters/groups.h"
 #include "tools/artgen/characters/heroine_looks.h"
 
@@ -37,7 +37,7 @@ Look FairyLook() {
 }
 
 struct FairyPose {
-    FrameSpec s;
+    PosedFrame s;
     double flap;     // wing beat, radians
     double lighten;  // washing out into light as she vanishes
 };

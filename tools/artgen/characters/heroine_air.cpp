@@ -7,14 +7,14 @@
 namespace art::chars {
 namespace {
 
-void GunInHand(FrameSpec& s, double deg) {
+void GunInHand(PosedFrame& s, double deg) {
     s.ex.held = Held::Gun;
     s.ex.muzzle = Lerp(s.j.armN.end, s.j.armN.tip, 0.6) + LimbDir(deg) * 9.0;
 }
 
 // A pose placed so its hip is at (x, y), both hands reaching their grips.
-FrameSpec Gripping(Pose p, const Proportions& b, Vec nearGrip, Vec farGrip, View view = View::Side) {
-    FrameSpec s = Placed(p, b, view);
+PosedFrame Gripping(Pose p, const Proportions& b, Vec nearGrip, Vec farGrip, View view = View::Side) {
+    PosedFrame s = Placed(p, b, view);
     ReachTo(s, p, b, LimbId::ArmN, nearGrip);
     ReachTo(s, p, b, LimbId::ArmF, farGrip);
     return s;
@@ -22,8 +22,8 @@ FrameSpec Gripping(Pose p, const Proportions& b, Vec nearGrip, Vec farGrip, View
 
 }  // namespace
 
-FrameSpec JumpFrame(const Proportions& b, int i) {
-    FrameSpec s;
+PosedFrame JumpFrame(const Proportions& b, int i) {
+    PosedFrame s;
     if (i < 4) {
         // rising: knees tucked, the near arm reaching up; a little flutter by frame
         double w = std::sin(i * kPi / 2) * 4;
@@ -45,11 +45,11 @@ FrameSpec JumpFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec FallFrame(const Proportions& b, int i) {
+PosedFrame FallFrame(const Proportions& b, int i) {
     double w = (i - 1) * 10.0;
     Pose p = {60, 54, -6, -4, -10, 0, {150 + w, 30, 0}, {-150 + w, -30, 0}, {30 - w * 0.5, 70, 0},
               {-10 + w * 0.5, 50, -10}};
-    FrameSpec s = Placed(p, b);
+    PosedFrame s = Placed(p, b);
     GunInHand(s, s.j.armN.a2 + 90);
     s.ex.eyes = Eyes::Wide;
     s.ex.mouth = Mouth::Open;
@@ -58,10 +58,10 @@ FrameSpec FallFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec LedgeFrame(const Proportions& b, int i) {
+PosedFrame LedgeFrame(const Proportions& b, int i) {
     // The ledge's corner sits at (66, 14) for the first frames and at
     // (66, 56) from the third climbing frame on (those are drawn higher).
-    FrameSpec s;
+    PosedFrame s;
     switch (i) {
     case 0: {
         Pose p = {58, 61, -3, 0, -14, 0, {175, 0, 0}, {172, 0, 0}, {8, 15, -10}, {-4, 25, -15}};
@@ -108,11 +108,11 @@ FrameSpec LedgeFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec LadderFrame(const Proportions& b, int i) {
+PosedFrame LadderFrame(const Proportions& b, int i) {
     // seen from behind: hands and feet on the rungs, opposite pairs moving
     double c = std::cos(i * kPi / 4);
     Pose p = {60, 54 + std::sin(i * kPi / 2) * 0.8, 0, 0, -6, 0, {160, -20, 0}, {160, -20, 0}, {10, 30, 0}, {10, 30, 0}};
-    FrameSpec s = Placed(p, b, View::Back);
+    PosedFrame s = Placed(p, b, View::Back);
     ReachTo(s, p, b, LimbId::ArmN, {70, 13 - 5 * c});
     ReachTo(s, p, b, LimbId::ArmF, {50, 13 + 5 * c});
     ReachTo(s, p, b, LimbId::LegN, {64.5, 86 + 5 * c});
@@ -121,12 +121,12 @@ FrameSpec LadderFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec PipeFrame(const Proportions& b, int i) {
+PosedFrame PipeFrame(const Proportions& b, int i) {
     // hand over hand along a pipe at y 17
     double t = i / 8.0;
     double sw = std::sin(t * 2 * kPi);
     Pose p = {60 + sw * 1.2, 59, 2, 0, -12, 0, {175, 0, 0}, {175, 0, 0}, {12 * sw, 18, -10}, {-12 * sw, 24, -15}};
-    FrameSpec s = Placed(p, b);
+    PosedFrame s = Placed(p, b);
     double lead = 8 * std::cos(t * 2 * kPi);
     // the trailing hand lets go and swings forward while the other holds
     double nearLift = std::max(0.0, std::sin(t * 2 * kPi)) * 3;
@@ -138,10 +138,10 @@ FrameSpec PipeFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec WireHangFrame(const Proportions& b, int i) {
+PosedFrame WireHangFrame(const Proportions& b, int i) {
     // the wire hangs straight down at x 64
     const double wx = 64;
-    FrameSpec s;
+    PosedFrame s;
     if (i < 3) {
         double sway = (i - 1) * 4.0;
         Pose p = {58 - sway * 0.3, 60, -3 + sway, 0, -14, 0, {172, 0, 0}, {168, 10, 0}, {10, 25, -20}, {4, 35, -25}};
@@ -160,19 +160,19 @@ FrameSpec WireHangFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec RopeFrame(const Proportions& b, int i) {
+PosedFrame RopeFrame(const Proportions& b, int i) {
     // the helicopter's rope hangs at x 70
     double c = std::cos(i * kPi / 2);
     Pose p = {62, 58 - c * 2, 4, 0, -14, 0, {170, 20, 0}, {170, 20, 0}, {65, 95, 10}, {45, 80, 0}};
-    FrameSpec s = Gripping(p, b, {70, 22 - 8 * c}, {70, 22 + 8 * c});
+    PosedFrame s = Gripping(p, b, {70, 22 - 8 * c}, {70, 22 + 8 * c});
     s.ex.wind = {-0.8, 0.2};
     s.ex.phase = i * 1.4;
     return s;
 }
 
-FrameSpec WedgeFrame(const Proportions& b, int i) {
+PosedFrame WedgeFrame(const Proportions& b, int i) {
     // facing us, hands and feet braced against walls at x 40 and 80
-    FrameSpec s;
+    PosedFrame s;
     if (i == 8) {
         // aiming straight down between her knees
         Pose p = {60, 52, 0, 0, 10, 0, {20, 30, 0}, {20, 30, 0}, {60, -40, 0}, {60, -40, 0}};

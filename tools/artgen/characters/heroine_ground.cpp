@@ -10,14 +10,14 @@ namespace {
 Vec HandPoint(const Limb& arm) { return Lerp(arm.end, arm.tip, 0.6); }
 
 // The gun in the near hand, pointing along a limb angle.
-void HoldGun(FrameSpec& s, double deg, double length = 9.0) {
+void HoldGun(PosedFrame& s, double deg, double length = 9.0) {
     s.ex.held = Held::Gun;
     s.ex.muzzle = HandPoint(s.j.armN) + LimbDir(deg) * length;
 }
 
 // Both hands on the gun with its muzzle at muzzle: the near hand a gun's
 // length behind the muzzle toward the shoulder, the far hand under it.
-void AimGun(FrameSpec& s, Pose& p, const Proportions& b, Vec muzzle, double gunLength = 9.0) {
+void AimGun(PosedFrame& s, Pose& p, const Proportions& b, Vec muzzle, double gunLength = 9.0) {
     Vec dir = Normalised(muzzle - s.j.shoulder);
     Vec hand = muzzle - dir * (gunLength + 2.0);
     ReachTo(s, p, b, LimbId::ArmN, hand);
@@ -32,11 +32,11 @@ const Pose kStand = {60, 54, 3, -2, 2, 0, {12, 20, -50}, {-6, 14, 0}, {5, 3, 0},
 
 }  // namespace
 
-FrameSpec IdleFrame(const Proportions& b, int i) {
+PosedFrame IdleFrame(const Proportions& b, int i) {
     Pose p = kStand;
     if (i == 5 || i == 6) p.neck = i == 5 ? -14 : -26;  // looking up at the ceiling
     if (i == 3 || i == 4) p.chest = -4;
-    FrameSpec s = Grounded(p, b);
+    PosedFrame s = Grounded(p, b);
     HoldGun(s, 35);
     static const Eyes kEyes[] = {Eyes::Open, Eyes::Half, Eyes::Closed, Eyes::Half, Eyes::Open, Eyes::Open, Eyes::Open};
     s.ex.eyes = kEyes[i];
@@ -46,16 +46,16 @@ FrameSpec IdleFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec ModuleFrame(const Proportions& b, int) {
+PosedFrame ModuleFrame(const Proportions& b, int) {
     Pose p = {60, 54, 0, 0, 0, 0, {30, 40, 0}, {30, 40, 0}, {4, 2, 0}, {4, 2, 0}};
-    FrameSpec s = Grounded(p, b, kGround, View::Back);
+    PosedFrame s = Grounded(p, b, kGround, View::Back);
     ReachTo(s, p, b, LimbId::ArmN, {73, 27});
     ReachTo(s, p, b, LimbId::ArmF, {48, 31});
     s.ex.wind = {0.1, 0};
     return s;
 }
 
-FrameSpec RunFrame(const Proportions& b, int i) {
+PosedFrame RunFrame(const Proportions& b, int i) {
     // half a stride in four keys; the other half mirrors the legs
     static const Pose kKeys[4] = {
         {60, 54, 14, 0, -10, 0, {-45, 75, -20}, {40, 80, 0}, {38, 12, 5}, {-28, 55, -10}},
@@ -74,14 +74,14 @@ FrameSpec RunFrame(const Proportions& b, int i) {
     Pose p = SampleKeys(keys, 8, i / 16.0, true);
     static const double kLift[16] = {0, 0, 0, 0.5, 1, 2, 2.5, 1.5, 0, 0, 0, 0.5, 1, 2, 2.5, 1.5};
     // run rows are drawn three pixels lower than the others
-    FrameSpec s = Grounded(p, b, kGround - 3 - kLift[i]);
+    PosedFrame s = Grounded(p, b, kGround - 3 - kLift[i]);
     HoldGun(s, s.j.armN.a2 + 80);
     s.ex.wind = {-1.1, -0.05};
     s.ex.phase = i * 0.8;
     return s;
 }
 
-FrameSpec SneakFrame(const Proportions& b, int i) {
+PosedFrame SneakFrame(const Proportions& b, int i) {
     static const Pose kKeys[4] = {
         {60, 54, 32, -6, -22, 0, {40, 60, 0}, {40, 60, 0}, {34, 72, 8}, {-22, 78, -22}},
         {60, 54, 33, -6, -22, 0, {40, 60, 0}, {40, 60, 0}, {18, 88, 0}, {-8, 104, -18}},
@@ -96,7 +96,7 @@ FrameSpec SneakFrame(const Proportions& b, int i) {
     Pose p = SampleKeys(keys, 8, i / 16.0, true);
     // sneak cells are drawn 0..4 pixels higher by column: the soles follow
     static const int kRaise[8] = {0, 1, 2, 3, 4, 3, 2, 1};
-    FrameSpec s = Grounded(p, b, kGround + kRaise[i % 8]);
+    PosedFrame s = Grounded(p, b, kGround + kRaise[i % 8]);
     Vec grip = s.j.hip + Vec{12, -15};
     AimGun(s, p, b, grip + LimbDir(60) * 11.0);
     s.ex.wind = {-0.45, 0};
@@ -104,16 +104,16 @@ FrameSpec SneakFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec CrouchFrame(const Proportions& b, int) {
+PosedFrame CrouchFrame(const Proportions& b, int) {
     Pose p = {60, 54, 18, -4, -12, 0, {40, 60, 0}, {40, 60, 0}, {78, 82, 0}, {-12, 100, -20}};
-    FrameSpec s = Grounded(p, b);
+    PosedFrame s = Grounded(p, b);
     Vec grip = s.j.hip + Vec{13, -14};
     AimGun(s, p, b, grip + LimbDir(72) * 11.0);
     s.ex.wind = {-0.3, 0};
     return s;
 }
 
-FrameSpec CrouchWalkFrame(const Proportions& b, int i) {
+PosedFrame CrouchWalkFrame(const Proportions& b, int i) {
     static const Pose kKeys[2] = {
         {80, 60, 32, -6, -20, 0, {40, 60, 0}, {40, 60, 0}, {62, 125, 10}, {-8, 122, -25}},
         {80, 60, 33, -6, -20, 0, {40, 60, 0}, {40, 60, 0}, {38, 135, 0}, {25, 140, -10}},
@@ -121,7 +121,7 @@ FrameSpec CrouchWalkFrame(const Proportions& b, int i) {
     Pose keys[4] = {kKeys[0], kKeys[1], SwapSides(kKeys[0]), SwapSides(kKeys[1])};
     Pose p = SampleKeys(keys, 4, i / 8.0, true);
     // drawn 20 pixels further back by the game, so she stands 20 further forward
-    FrameSpec s = Grounded(p, b, kGround - (i % 2 ? 0.8 : 0));
+    PosedFrame s = Grounded(p, b, kGround - (i % 2 ? 0.8 : 0));
     Vec grip = s.j.hip + Vec{13, -12};
     AimGun(s, p, b, grip + LimbDir(70) * 11.0);
     s.ex.wind = {-0.4, 0};
@@ -129,7 +129,7 @@ FrameSpec CrouchWalkFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec AimFrame(const Proportions& b, int i) {
+PosedFrame AimFrame(const Proportions& b, int i) {
     // muzzle points of the aim bands (cell coordinates, facing right):
     // level, 22, 37 and 52 degrees down, 22, 37 and 52 degrees up
     static const Vec kMuzzle[7] = {{95, 34}, {94, 51}, {88, 62}, {79, 73}, {90, 22}, {80, 11}, {68, 5}};
@@ -137,20 +137,20 @@ FrameSpec AimFrame(const Proportions& b, int i) {
     static const double kNeck[7] = {0, 10, 16, 22, -14, -22, -28};
     Pose p = {60, 54, kLean[i], -2, kNeck[i], 0, {80, 10, 0}, {80, 10, 0}, {20, 10, 0}, {-18, 12, 5}};
     if (i == 3) p.legN[1] = 30, p.legF[1] = 35;
-    FrameSpec s = Grounded(p, b);
+    PosedFrame s = Grounded(p, b);
     AimGun(s, p, b, kMuzzle[i]);
     s.ex.wind = {-0.3, 0};
     s.ex.phase = 0.5;
     return s;
 }
 
-FrameSpec WireShotFrame(const Proportions& b, int i) {
+PosedFrame WireShotFrame(const Proportions& b, int i) {
     // 0..2 raise the gun overhead, 3 steady, 4 fire, 5 recoil, 6 watch it climb
     static const double kArm[7] = {110, 140, 168, 170, 170, 160, 168};
     Pose p = {60, 54, 0, -6, -22, 0, {kArm[i], 8, 0}, {kArm[i] - 20, 30, 0}, {10, 6, 0}, {-10, 8, 5}};
     if (i >= 3 && i <= 5) p.legN[1] = 14, p.legF[1] = 16;
     if (i == 5) p.lean = -5, p.neck = -26;
-    FrameSpec s = Grounded(p, b);
+    PosedFrame s = Grounded(p, b);
     Vec hand = HandPoint(s.j.armN);
     Vec muzzle = {64, 6};
     if (i < 2) muzzle = hand + LimbDir(kArm[i] + 5) * 10.0;
@@ -164,8 +164,8 @@ FrameSpec WireShotFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec HurtFrame(const Proportions& b, int i) {
-    FrameSpec s;
+PosedFrame HurtFrame(const Proportions& b, int i) {
+    PosedFrame s;
     switch (i) {
     case 0:
     case 1: {
@@ -222,8 +222,8 @@ FrameSpec HurtFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec PoseFrame(const Proportions& b, int i) {
-    FrameSpec s;
+PosedFrame PoseFrame(const Proportions& b, int i) {
+    PosedFrame s;
     switch (i) {
     case 0: {
         // checking the gun at her chest
@@ -271,11 +271,11 @@ FrameSpec PoseFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec HideFrame(const Proportions& b, int i) {
+PosedFrame HideFrame(const Proportions& b, int i) {
     // she turns to the hiding space, squeezes in and melts into its shadow
     static const double kHip[4] = {3, 8, 22, 30}, kKnee[4] = {-2, -16, -44, -60};
     Pose p = {60, 54, 0, 0, 0, 0, {20, 30, 0}, {20, 30, 0}, {kHip[i], kKnee[i], 0}, {kHip[i], kKnee[i], 0}};
-    FrameSpec s = Grounded(p, b, kGround, View::Back);
+    PosedFrame s = Grounded(p, b, kGround, View::Back);
     static const double kDim[4] = {0.0, 0.35, 0.65, 0.85};
     static const double kFade[4] = {0.0, 0.0, 0.25, 0.65};
     s.ex.dim = kDim[i];
@@ -285,8 +285,8 @@ FrameSpec HideFrame(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec BoxFrame(const Proportions& b, int i) {
-    FrameSpec s;
+PosedFrame BoxFrame(const Proportions& b, int i) {
+    PosedFrame s;
     if (i == 0) {
         s = Grounded(kStand, b);
         s.figureHidden = true;

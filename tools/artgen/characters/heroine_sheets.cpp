@@ -20,7 +20,7 @@ struct SheetSet {
     std::array<const char*, 3> files;
 };
 
-void DrawCellFigure(cairo_t* cr, const FrameSpec& s, const Look& look) {
+void DrawCellFigure(cairo_t* cr, const PosedFrame& s, const Look& look) {
     if (!s.figureHidden) {
         cairo_save(cr);
         if (s.showBelow >= 0) {
@@ -37,7 +37,7 @@ void DrawCellFigure(cairo_t* cr, const FrameSpec& s, const Look& look) {
     if (s.prop == Prop::Box) DrawBox(cr, s.propAt, s.figureHidden);
 }
 
-void DrawCellGoggles(cairo_t* cr, const FrameSpec& s, const Look& look) {
+void DrawCellGoggles(cairo_t* cr, const PosedFrame& s, const Look& look) {
     if (s.figureHidden || s.showBelow >= 0 || s.ex.fade > 0.5) return;
     if (s.ex.dim > 0) cairo_push_group(cr);
     DrawGoggles(cr, s.j, look, s.ex);
@@ -57,7 +57,7 @@ bool DrawSet(const ArtContext& ctx, const SheetSet& set, const Look& look, bool 
     std::array<std::vector<Region>, 3> regions;
     for (int k = 0; k < 3; ++k) sheets[k] = NewSheet(kSheetW[k], kSheetH[k]);
     for (const HeroineCell& cell : HeroineCells()) {
-        FrameSpec s = cell.build(look.body, cell.index);
+        PosedFrame s = cell.build(look.body, cell.index);
         if (goggles && (s.figureHidden || s.showBelow >= 0 || s.ex.fade > 0.5)) continue;
         cairo_t* cr = cairo_create(sheets[cell.sheet - 1]);
         cairo_rectangle(cr, cell.x, cell.y, kCellW, kCellH);

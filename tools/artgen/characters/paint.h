@@ -71,8 +71,8 @@ PaintFn Solid(Rgb c, double alpha = 1.0);
 PaintFn Cylinder(Vec a, Vec b, double radius, Rgb base, double lit = 0.28, double shade = 0.4);
 PaintFn Blob(Vec centre, double radius, Rgb base, double lit = 0.3, double shade = 0.4);
 
-// Parts drawn together: every outline first, then every fill, so touching
-// parts of the layer read as one shape.
+// Shapes drawn together: every outline first, then every fill, so touching
+// shapes of the layer read as one.
 class Layer {
 public:
     void Add(PathFn path, PaintFn paint, bool outlined = true);

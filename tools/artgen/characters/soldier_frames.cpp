@@ -49,7 +49,7 @@ double LengthOf(Held kind) {
 
 // A long gun from butt along angle (degrees below the horizontal, forward),
 // the near hand on its grip and the far hand on its fore-end.
-void HoldLong(FrameSpec& s, Pose& p, const Proportions& b, Held kind, Vec butt, double downDeg,
+void HoldLong(PosedFrame& s, Pose& p, const Proportions& b, Held kind, Vec butt, double downDeg,
               bool farHandOn = true) {
     double len = LengthOf(kind);
     Vec ax = {std::cos(Rad(downDeg)), std::sin(Rad(downDeg))};
@@ -66,7 +66,7 @@ void HoldLong(FrameSpec& s, Pose& p, const Proportions& b, Held kind, Vec butt, 
 }
 
 // The rifle slung across the back.
-void Slung(FrameSpec& s) {
+void Slung(PosedFrame& s) {
     s.ex.held = Held::Rifle;
     s.ex.weaponBehind = true;
     s.ex.grip = s.j.hip + Vec{-9, 8};
@@ -123,18 +123,18 @@ Look SoldierLook(Trooper t) {
     return l;
 }
 
-FrameSpec SoldierStand(const Proportions& b, int i) {
+PosedFrame SoldierStand(const Proportions& b, int i) {
     Pose p = kStand;
     if (i == 2) p.lean = -3, p.chest = -3;
     if (i == 3) p.neck = -14;
-    FrameSpec s = Grounded(p, b);
+    PosedFrame s = Grounded(p, b);
     HoldLong(s, p, b, Held::Rifle, s.j.shoulder + Vec{3, 5}, i == 2 ? 25 : 35);
     s.ex.lookBack = i == 1 || i == 2;
     s.ex.eyes = i == 1 ? Eyes::Half : Eyes::Open;
     return s;
 }
 
-FrameSpec SoldierWalk(const Proportions& b, int i) {
+PosedFrame SoldierWalk(const Proportions& b, int i) {
     static const Pose kKeys[4] = {
         {60, 53, 5, 0, -3, 0, {30, 60, 0}, {40, 60, 0}, {26, 6, 0}, {-20, 16, -8}},
         {60, 53, 5, 0, -3, 0, {30, 60, 0}, {40, 60, 0}, {12, 22, 0}, {-10, 42, -10}},
@@ -146,16 +146,16 @@ FrameSpec SoldierWalk(const Proportions& b, int i) {
     Pose p = SampleKeys(keys, 8, i / 8.0, true);
     // walking cells are drawn at y - 73, - 74, - 73, - 72, ...: the soles follow
     static const int kDrop[8] = {1, 0, 1, 2, 1, 0, 1, 2};
-    FrameSpec s = Grounded(p, b, kGround - kDrop[i]);
+    PosedFrame s = Grounded(p, b, kGround - kDrop[i]);
     HoldLong(s, p, b, Held::Rifle, s.j.shoulder + Vec{3, 5}, 33);
     return s;
 }
 
-FrameSpec SoldierSmoke(const Proportions& b, int i) {
+PosedFrame SoldierSmoke(const Proportions& b, int i) {
     Pose p = kStand;
     p.armF[0] = -8, p.armF[1] = 20;
     if (i >= 4) p.neck = i == 4 ? -10 : -22, p.lean = -2;
-    FrameSpec s = Grounded(p, b);
+    PosedFrame s = Grounded(p, b);
     Vec mouth = MouthPoint(s.j, b);
     Vec hand;
     switch (i) {
@@ -184,7 +184,7 @@ FrameSpec SoldierSmoke(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec SoldierFire(const Proportions& b, Held weapon, int i) {
+PosedFrame SoldierFire(const Proportions& b, Held weapon, int i) {
     bool heavy = weapon == Held::MachineGun;
     Pose p = {60, 53, 4, 0, 0, 0, {30, 60, 0}, {40, 60, 0}, {16, 10, 0}, {-14, 12, 4}};
     if (heavy) p.legN[0] = 22, p.legF[0] = -18, p.lean = -2;
@@ -192,7 +192,7 @@ FrameSpec SoldierFire(const Proportions& b, Held weapon, int i) {
     if (i == 4) p.lean -= 4;
     static const double kNeck[5] = {0, 4, 12, 12, 10};
     p.neck = heavy ? 0 : kNeck[i];
-    FrameSpec s = Grounded(p, b);
+    PosedFrame s = Grounded(p, b);
     static const double kAngle[5] = {28, 12, 1, 0, -5};
     Vec butt = heavy ? s.j.hip + Vec{-2, -6} : s.j.shoulder + Vec{2, i >= 2 ? 1.5 : 4};
     double ang = heavy ? kAngle[i] * 0.5 - 6 : kAngle[i];
@@ -203,8 +203,8 @@ FrameSpec SoldierFire(const Proportions& b, Held weapon, int i) {
     return s;
 }
 
-FrameSpec SoldierSleep(const Proportions& b, int i) {
-    FrameSpec s;
+PosedFrame SoldierSleep(const Proportions& b, int i) {
+    PosedFrame s;
     switch (i) {
     case 0: {
         // the dart bites: a hand to the neck
@@ -266,8 +266,8 @@ FrameSpec SoldierSleep(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec SoldierMusic(const Proportions& b, int i) {
-    FrameSpec s;
+PosedFrame SoldierMusic(const Proportions& b, int i) {
+    PosedFrame s;
     if (i < 3) {
         // nodding along, a hand pressed to the ear cup, a foot tapping
         static const double kNod[3] = {8, 0, -6};
@@ -302,12 +302,12 @@ FrameSpec SoldierMusic(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec SoldierClimb(const Proportions& b, int i) {
+PosedFrame SoldierClimb(const Proportions& b, int i) {
     // against a wall whose face is at x 67, hand over hand
     double c = std::cos(i * kPi / 4);
     Pose p = {57, 58 + std::sin(i * kPi / 4) * 1.5, 6, 0, -16, 0, {160, 20, 0}, {160, 20, 0}, {40, 70, 0},
               {40, 70, 0}};
-    FrameSpec s = Placed(p, b);
+    PosedFrame s = Placed(p, b);
     ReachTo(s, p, b, LimbId::ArmN, {67, 28 - 9 * c});
     ReachTo(s, p, b, LimbId::ArmF, {67, 28 + 9 * c});
     ReachTo(s, p, b, LimbId::LegN, {66, 84 + 6 * c});
@@ -317,12 +317,12 @@ FrameSpec SoldierClimb(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec SoldierHoist(const Proportions& b, int i) {
+PosedFrame SoldierHoist(const Proportions& b, int i) {
     // hands on the wall's top edge (y 2), pulling up until the chest clears it
     double t = i / 7.0;
     Pose p = {58 + t * 6, 74 - t * 32, 4 + t * 30, 0, -18 + t * 10, 0, {170, 0, 0}, {170, 0, 0},
               {20 + t * 80, 40 + t * 80, 0}, {10, 50, -10}};
-    FrameSpec s = Placed(p, b);
+    PosedFrame s = Placed(p, b);
     ReachTo(s, p, b, LimbId::ArmN, {72, 3});
     ReachTo(s, p, b, LimbId::ArmF, {76, 3.5});
     Slung(s);
@@ -331,8 +331,8 @@ FrameSpec SoldierHoist(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec SoldierCower(const Proportions& b, int i) {
-    FrameSpec s;
+PosedFrame SoldierCower(const Proportions& b, int i) {
+    PosedFrame s;
     if (i < 2) {
         Pose p = {58.0 - i * 3, 53, -12.0 - i * 4, -4, -8, 0, {60, 90, 0}, {40, 100, 0}, {8, 10, 0}, {-14, 16, 4}};
         s = Grounded(p, b);
@@ -363,11 +363,11 @@ FrameSpec SoldierCower(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec SoldierDoze(const Proportions& b, int i) {
+PosedFrame SoldierDoze(const Proportions& b, int i) {
     // leaning on his rifle, butt on the floor, head sinking
     static const double kDroop[4] = {4, 16, 28, 40};
     Pose p = {58, 53, 10, 0, kDroop[i], 0, {60, 60, 0}, {60, 60, 0}, {6, 6, 0}, {-8, 8, 4}};
-    FrameSpec s = Grounded(p, b);
+    PosedFrame s = Grounded(p, b);
     Vec muzzle = {76, 50};
     Vec butt = {72, kGround - 1};
     s.ex.held = Held::Rifle;
@@ -380,8 +380,8 @@ FrameSpec SoldierDoze(const Proportions& b, int i) {
     return s;
 }
 
-FrameSpec SoldierSnipe(const Proportions& b, int i) {
-    FrameSpec s;
+PosedFrame SoldierSnipe(const Proportions& b, int i) {
+    PosedFrame s;
     if (i == 0) {
         Pose p = kStand;
         s = Grounded(p, b);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kCellW = 120, kCellH = 108;
 
-void DrawCigarette(cairo_t* cr, const FrameSpec& s) {
+void DrawCigarette(cairo_t* cr, const PosedFrame& s) {
     if (!s.cigarette) return;
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -133,9 +133,9 @@ void DrawCell(cairo_surface_t* sheet, std::vector<Region>& regions, int x, int y
 }
 
 void FigureRow(cairo_surface_t* sheet, std::vector<Region>& regions, const Look& look, int y, const char* name,
-               int count, const std::function<FrameSpec(int)>& build) {
+               int count, const std::function<PosedFrame(int)>& build) {
     for (int i = 0; i < count; ++i) {
-        FrameSpec s = build(i);
+        PosedFrame s = build(i);
         DrawCell(sheet, regions, i * kCellW, y, kCellW, kCellH, std::string(name) + " " + std::to_string(i + 1),
                  [&](cairo_t* cr) {
                      DrawFigure(cr, s.j, look, s.ex);
@@ -155,7 +155,7 @@ bool DrawTrooper(const ArtContext& ctx, Trooper t, const char* mainPath, const c
     FigureRow(main, mr, look, 324, "rifle fire", 5, [&](int i) { return SoldierFire(b, Held::Rifle, i); });
     FigureRow(main, mr, look, 432, "asleep", 4, [&](int i) { return SoldierSleep(b, i); });
     for (int i = 4; i < 8; ++i) {
-        FrameSpec s = SoldierSleep(b, i);
+        PosedFrame s = SoldierSleep(b, i);
         DrawCell(main, mr, i * kCellW, 432, kCellW, kCellH, "knocked out " + std::to_string(i - 3),
                  [&](cairo_t* cr) { DrawFigure(cr, s.j, look, s.ex); });
     }

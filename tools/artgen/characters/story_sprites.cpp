@@ -2,7 +2,7 @@
 // (three faces, each blinking), her second pose and walk in her sneaking
 // suit, the second heroine in her own clothes (six faces), the fox spirit
 // swaying, and the tea tray on the veranda.
-#include "tools/artgen/characters/frame_spec.h"
+#include "tools/artgen/characters/posed_frame.h"
 #include "tools/artgen/characters/groups.h"
 #include "tools/artgen/characters/heroine_looks.h"
 #include "tools/artgen/characters/portrait_bodies.h"
@@ -33,7 +33,7 @@ void WithStage(cairo_t* cr, const Stage& st, const std::function<void()>& draw) 
 
 // A standing heroine seen from the front, with a portrait head.
 void DrawStanding(cairo_t* cr, double frameW, Outfit outfit, PortraitId who, Expression e, Lids lids,
-                  const std::function<void(FrameSpec&, Pose&, const Proportions&)>& pose) {
+                  const std::function<void(PosedFrame&, Pose&, const Proportions&)>& pose) {
     Look look = HeroineLook(outfit);
     look.outline = 0.85;
     look.scarf = false;
@@ -44,7 +44,7 @@ void DrawStanding(cairo_t* cr, double frameW, Outfit outfit, PortraitId who, Exp
         *v *= 1.45;
     b.shoulderHalf *= 1.2;
     Pose p = {60, 54, 0, 0, 0, 0, {24, -14, 0}, {24, -14, 0}, {4, -1, 0}, {4, -1, 0}};
-    FrameSpec s = Grounded(p, look.body, kGround, View::Front);
+    PosedFrame s = Grounded(p, look.body, kGround, View::Front);
     if (pose) pose(s, p, look.body);
     s.ex.noHead = true;
     Stage st = StageFor(frameW);
@@ -119,7 +119,7 @@ bool DrawAyuneShrine(const ArtContext& ctx) {
             Cell(sheet, r, kCells[f][b][0], kCells[f][b][1], 150, 250,
                  std::string(kName[f]) + " " + kBlinkName[b], [&](cairo_t* cr) {
                      DrawStanding(cr, 150, Outfit::AyuneMiko, PortraitId::Ayune, kFace[f], kBlink[b],
-                                  [&](FrameSpec& s, Pose& p, const Proportions& body) {
+                                  [&](PosedFrame& s, Pose& p, const Proportions& body) {
                                       // hands folded in front
                                       ReachTo(s, p, body, LimbId::ArmN, s.j.hip + Vec{3.5, -2});
                                       ReachTo(s, p, body, LimbId::ArmF, s.j.hip + Vec{-3.5, -1.5});
@@ -133,7 +133,7 @@ bool DrawAyuneDeparture(const ArtContext& ctx) {
     std::vector<Region> r;
     Cell(sheet, r, 0, 0, 150, 250, "ready", [](cairo_t* cr) {
         DrawStanding(cr, 150, Outfit::AyuneUnit, PortraitId::Ayune, Expression::Normal, Lids::Open,
-                     [](FrameSpec& s, Pose& p, const Proportions& body) {
+                     [](PosedFrame& s, Pose& p, const Proportions& body) {
                          // a hand on her hip, the other tugging her glove
                          ReachTo(s, p, body, LimbId::ArmN, s.j.hip + Vec{7.5, -3});
                          ReachTo(s, p, body, LimbId::ArmF, s.j.neckBase + Vec{-3, 10});
@@ -153,7 +153,7 @@ bool DrawAyuneDeparture(const ArtContext& ctx) {
     const int kCells[8][2] = {{0, 250}, {150, 250}, {300, 250}, {450, 250}, {600, 250}, {0, 500}, {150, 500}, {300, 500}};
     for (int i = 0; i < 8; ++i) {
         Pose p = SampleKeys(keys, 8, i / 8.0, true);
-        FrameSpec s = Grounded(p, look.body);
+        PosedFrame s = Grounded(p, look.body);
         s.ex.wind = {-0.7, 0};
         s.ex.phase = i * 0.8;
         Cell(sheet, r, kCells[i][0], kCells[i][1], 150, 250, "walk " + std::to_string(i + 1), [&](cairo_t* cr) {
@@ -181,7 +181,7 @@ bool DrawKozueShrine(const ArtContext& ctx) {
                  [&](cairo_t* cr) {
                      Vec bunAt{0, 0};
                      DrawStanding(cr, 150, Outfit::KozueOwn, PortraitId::Kozue, kFace[f], kBlink[b],
-                                  [&](FrameSpec& s, Pose& p, const Proportions& body) {
+                                  [&](PosedFrame& s, Pose& p, const Proportions& body) {
                                       if (f == 4) {
                                           Vec mouth = s.j.neckTop + Vec{2.5, -4.5};
                                           ReachTo(s, p, body, LimbId::ArmN, mouth + Vec{3, 4});

@@ -12,7 +12,7 @@ constexpr double kGround = 92;
 enum class Prop { None, Box };
 
 // One frame's figure, solved into the cell's coordinates (0..120, 0..108).
-struct FrameSpec {
+struct PosedFrame {
     Joints j{};
     Extras ex;
     Prop prop = Prop::None;
@@ -25,11 +25,11 @@ struct FrameSpec {
     bool lighter = false;      // a lighter's flame at cigTo
 };
 
-FrameSpec Grounded(const Pose& p, const Proportions& b, double ground = kGround, View view = View::Side,
+PosedFrame Grounded(const Pose& p, const Proportions& b, double ground = kGround, View view = View::Side,
                    bool withHands = false);
-FrameSpec Placed(const Pose& p, const Proportions& b, View view = View::Side);
+PosedFrame Placed(const Pose& p, const Proportions& b, View view = View::Side);
 // Moves a limb of the frame's pose onto target and solves again.
-void ReachTo(FrameSpec& s, Pose& p, const Proportions& b, LimbId limb, Vec target, bool flip = false);
+void ReachTo(PosedFrame& s, Pose& p, const Proportions& b, LimbId limb, Vec target, bool flip = false);
 
 // The point of the mouth on a solved side-view head.
 Vec MouthPoint(const Joints& j, const Proportions& b);

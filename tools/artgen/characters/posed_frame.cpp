@@ -1,20 +1,20 @@
-#include "tools/artgen/characters/frame_spec.h"
+#include "tools/artgen/characters/posed_frame.h"
 
 namespace art::chars {
 
-FrameSpec Grounded(const Pose& p, const Proportions& b, double ground, View view, bool withHands) {
-    FrameSpec s;
+PosedFrame Grounded(const Pose& p, const Proportions& b, double ground, View view, bool withHands) {
+    PosedFrame s;
     s.j = SolveOnGround(p, b, ground, view, withHands);
     return s;
 }
 
-FrameSpec Placed(const Pose& p, const Proportions& b, View view) {
-    FrameSpec s;
+PosedFrame Placed(const Pose& p, const Proportions& b, View view) {
+    PosedFrame s;
     s.j = Solve(p, b, view);
     return s;
 }
 
-void ReachTo(FrameSpec& s, Pose& p, const Proportions& b, LimbId limb, Vec target, bool flip) {
+void ReachTo(PosedFrame& s, Pose& p, const Proportions& b, LimbId limb, Vec target, bool flip) {
     Vec off = s.j.hip - Vec{p.x, p.y};
     Reach(p, s.j, b, limb, target, flip);
     s.j = Solve(p, b, s.j.view);
