@@ -31,6 +31,7 @@ struct ImageView {
     int height = 0;
     const uint32_t* pixels = nullptr;
     bool opaque = false;
+    int stride = 0;        // pixels from one row to the next; 0 = width (a whole image)
 };
 
 // Finds a live image; false for -1, released or never-issued handles.

@@ -179,15 +179,13 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transpare
     }
 }
 
-// The image centre goes to the point (centreX, centreY) between pixels, so an
-// unturned image at scale 1 lands at (centreX - width / 2, centreY - height / 2).
-// Each screen pixel inside the turned, scaled rectangle takes the source pixel
-// under its centre (inverse mapping); mirroring flips the image before turning.
-void DrawImageRotated(int centreX, int centreY, double scale, double angleRadians, int image,
-                      int transparent, int mirrored) {
-    ImageView view;
-    if (!FindImage(image, &view)) return;
+namespace {
+
+// The view turned and scaled about (centreX, centreY); see DrawImageRotated.
+void DrawRotatedView(const ImageView& view, int centreX, int centreY, double scale, double angleRadians,
+                     int transparent, int mirrored) {
     if (!(scale > 0.0) || !std::isfinite(scale) || !std::isfinite(angleRadians)) return;
+    const int64_t stride = view.stride ? view.stride : view.width;
 
     RotatedMapping m;
     m.centreX = centreX;
@@ -217,11 +215,42 @@ void DrawImageRotated(int centreX, int centreY, double scale, double angleRadian
             if (inside) {
                 if (mirrored) sx = view.width - 1 - sx;
                 if (count == 0) runStart = x;
-                gRowBuffer[count++] = view.pixels[sy * view.width + sx];
+                gRowBuffer[count++] = view.pixels[sy * stride + sx];
             } else if (count > 0) {
                 blendRow(ScreenRow(y) + runStart, gRowBuffer, count, 1, setup);
                 count = 0;
             }
         }
     }
+}
+
+}  // namespace
+
+// The image centre goes to the point (centreX, centreY) between pixels, so an
+// unturned image at scale 1 lands at (centreX - width / 2, centreY - height / 2).
+// Each screen pixel inside the turned, scaled rectangle takes the source pixel
+// under its centre (inverse mapping); mirroring flips the image before turning.
+void DrawImageRotated(int centreX, int centreY, double scale, double angleRadians, int image,
+                      int transparent, int mirrored) {
+    ImageView view;
+    if (!FindImage(image, &view)) return;
+    DrawRotatedView(view, centreX, centreY, scale, angleRadians, transparent, mirrored);
+}
+
+// The same for one region of a sheet (a cell of a sprite sheet), turned about
+// its own centre. The region is first clipped to the image.
+void DrawImageRegionRotated(int centreX, int centreY, int srcX, int srcY, int width, int height,
+                            double scale, double angleRadians, int image, int transparent, int mirrored) {
+    ImageView view;
+    if (!FindImage(image, &view)) return;
+    const int64_t left = std::max<int64_t>(srcX, 0), top = std::max<int64_t>(srcY, 0);
+    const int64_t right = std::min<int64_t>(int64_t{srcX} + width, view.width);
+    const int64_t bottom = std::min<int64_t>(int64_t{srcY} + height, view.height);
+    if (left >= right || top >= bottom) return;
+    ImageView region = view;
+    region.stride = view.width;
+    region.pixels = view.pixels + top * view.width + left;
+    region.width = static_cast<int>(right - left);
+    region.height = static_cast<int>(bottom - top);
+    DrawRotatedView(region, centreX, centreY, scale, angleRadians, transparent, mirrored);
 }

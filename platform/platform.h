@@ -119,6 +119,9 @@ void DrawImageRegion(int x, int y, int srcX, int srcY, int width, int height, in
 void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent);
 void DrawImageRotated(int centreX, int centreY, double scale, double angleRadians, int image,
                       int transparent, int mirrored);
+// One region (a sheet cell) turned and scaled about its own centre, put at (centreX, centreY).
+void DrawImageRegionRotated(int centreX, int centreY, int srcX, int srcY, int width, int height,
+                            double scale, double angleRadians, int image, int transparent, int mirrored);
 
 uint32_t MakeColour(int r, int g, int b);
 void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled);   // (x2, y2) exclusive
