@@ -44,14 +44,15 @@ void LandCasing(Shot& s) {
     }
 }
 
-// Spark cases (23) are a picture of their own and spin; bullet cases (21) are
-// the first cell of the bullet sheet, drawn upright.
+// Spark cases (23) are a picture of their own; bullet cases (21) are the first
+// cell of the bullet sheet. Both spin as they fly.
 void DrawCasing(const Shot& s) {
     SetBlendMode(BlendAlpha, s.alpha);
     if (s.kind == ShotSparkCasing)
         DrawImageRotated(ShotScreenX(s), ShotScreenY(s), 1.0, s.turn * Radians, SceneImage[ImgBullet2], 1, 0);
     else
-        DrawImageRegion(ShotScreenX(s) - 8, ShotScreenY(s) - 8, 0, 0, 16, 16, SceneImage[ImgBullet1], 1, 0);
+        DrawImageRegionRotated(ShotScreenX(s), ShotScreenY(s), 0, 0, 16, 16, 1.0, s.turn * Radians,
+                               SceneImage[ImgBullet1], 1, 0);
     SetBlendMode(BlendOpaque, 0);
 }
 
