@@ -88,8 +88,7 @@ public:
         owned_ = ok_;
     }
     ~HeadlessSession() {
-        SetInjectedInput(0, 0, 0, 0, 0);
-        GetMouseWheelDelta();
+        platform_internal::ResetInput();   // no key or latch may reach the next test
         SetFontSize(12);
         SetFontThickness(2);
         SetBlendMode(BlendOpaque, 255);
