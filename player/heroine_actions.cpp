@@ -24,7 +24,7 @@ bool Free() { return PlayerState == HeroineFree; }
 bool Airborne() { return Jumping || PadJumping || Falling; }
 
 void StopFalling() {
-    Jumping = PadJumping = Falling = 0;
+    Jumping = PadJumping = Falling = Rising = 0;
     JumpPower = AirFrames = FallSpeed = 0;
 }
 

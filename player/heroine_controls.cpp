@@ -71,7 +71,11 @@ void SnapToLadder(int slot) {
     if (slot >= 0 && slot < BlockPoolSize) PlayerX = BlockPool[slot].X - ScrollX + 20;
 }
 
-void ClearJumpFlags() { Jumping = PadJumping = Falling = 0; }
+// Taking hold of a ladder ends a jump or a fall.
+void ClearJumpFlags() {
+    Jumping = PadJumping = Falling = Rising = 0;
+    JumpPower = 0;
+}
 
 // d.
 void ClimbUp(const HeroinePad& pad, const HeroineProbes& p) {
