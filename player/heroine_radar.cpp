@@ -1,5 +1,5 @@
 // The bio-sensor radar (top right): the heroine in the middle, every enemy
-// within 790 x 590 pixels of her at a tenth of the distance, soldiers with a
+// within about a screen of her at a tenth of the distance, soldiers with a
 // dot on the side they face, and the ring of every noise in range.
 #include "enemies/enemy_pool.h"
 #include "enemies/shots.h"

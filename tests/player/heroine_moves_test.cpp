@@ -123,6 +123,17 @@ TEST_F(HeroineMoves, WalkingIntoAWallStopsHerCentre15PixelsFromItsFace) {
     }
 }
 
+TEST_F(HeroineMoves, AOneScreenRoomNeverScrollsSideways) {
+    ASSERT_TRUE(PlayRoom(FlatFloor()));
+    harness::RunFrames(200, PadRight);
+    EXPECT_EQ(ScrollX, 0);
+    EXPECT_EQ(PlayerX, 780);
+    harness::RunFrames(250, PadLeft);
+    EXPECT_EQ(ScrollX, 0);
+    EXPECT_GT(PlayerX, 0);
+    EXPECT_LE(PlayerX, 5);
+}
+
 TEST_F(HeroineMoves, SheStaysCrouchedUnderAOneCellCeiling) {
     RoomSpec room = FlatFloor();
     room.map[12] = "........#####.......";
