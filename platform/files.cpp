@@ -24,6 +24,7 @@
 namespace {
 
 bool g_useArchives = false;
+std::string g_dataRoot;   // folder that relative data paths start from; "" = working folder
 std::string g_extension = "akn";
 char g_key[akn::KeyLength + 1] = KAGE_ARCHIVE_KEY;
 
@@ -63,16 +64,24 @@ bool IsRegularFile(const std::string& path, off_t* size) {
     return true;
 }
 
+// The path as found from the data root.
+std::string Rooted(const std::string& path) {
+    if (g_dataRoot.empty() || (!path.empty() && path[0] == '/')) return path;
+    return g_dataRoot + "/" + path;
+}
+
 // Finds a loose file when the exact path is missing but one differing only in
-// case exists ("GSX/Title.PNG" for "gsx/title.png").
+// case exists ("GSX/Title.PNG" for "gsx/title.png"), searching from the data root.
 bool FindLooseIgnoringCase(const std::string& path, std::string* found) {
+    const std::string base = g_dataRoot.empty() || (!path.empty() && path[0] == '/') ? "" : g_dataRoot + "/";
     std::string resolved;
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!part.empty()) {
-            DIR* dir = opendir(resolved.empty() ? "." : resolved.c_str());
+            std::string folder = base + resolved;
+            DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
             if (!dir) return false;
             std::string match;
             while (dirent* e = readdir(dir)) {
@@ -88,14 +97,14 @@ bool FindLooseIgnoringCase(const std::string& path, std::string* found) {
         if (slash == std::string::npos) break;
         start = slash + 1;
     }
-    if (resolved.empty() || !IsRegularFile(resolved, nullptr)) return false;
-    *found = resolved;
+    if (resolved.empty() || !IsRegularFile(base + resolved, nullptr)) return false;
+    *found = base + resolved;
     return true;
 }
 
 bool LoosePath(const std::string& path, std::string* found) {
-    if (IsRegularFile(path, nullptr)) {
-        *found = path;
+    if (IsRegularFile(Rooted(path), nullptr)) {
+        *found = Rooted(path);
         return true;
     }
     return FindLooseIgnoringCase(path, found);
@@ -217,6 +226,14 @@ void CloseAllDataFiles() {
 
 // Archives are only consulted once the game turns them on.
 void UseArchives(int enabled) { g_useArchives = enabled != 0; }
+
+void SetDataRoot(const char* folder) {
+    g_dataRoot = folder ? folder : "";
+    while (g_dataRoot.size() > 1 && g_dataRoot.back() == '/') g_dataRoot.pop_back();
+    g_archives.clear();
+}
+
+std::string platform_internal::DataRootPath(const std::string& path) { return Rooted(path); }
 
 void SetArchiveExtension(const char* extension) {
     if (!extension) return;

@@ -183,6 +183,10 @@ const char* CurrentMusicPath();
 // the path's first folder ("patch/patch111.bmp" is read from "patch.akn").
 
 void UseArchives(int enabled);
+// Data files (loose, archives and the font) are looked up under this folder
+// instead of the working folder; "" goes back to the working folder. The files
+// the game writes (settings, save slots, editor stages) stay in the working folder.
+void SetDataRoot(const char* folder);
 void SetArchiveExtension(const char* extension);     // "akn"
 void SetArchiveKey(const char* key8);                // the 8-character key the archives were packed with
 

@@ -183,7 +183,7 @@ int PlatformInit() {
     platform_internal::ResetClock();
     platform_internal::ResetInput();
     platform_internal::OpenAudio(g_headless);
-    platform_internal::OpenFont(FontPath);
+    platform_internal::OpenFont(platform_internal::DataRootPath(FontPath).c_str());
     platform_internal::SeedRandomUnlessSeeded();
     return 0;
 }

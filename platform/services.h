@@ -25,6 +25,11 @@ bool PlatformIsRunning();
 void WindowToScreen(int windowX, int windowY, int* x, int* y);
 void ScreenToWindow(int x, int y, int* windowX, int* windowY);
 
+// --- Data files (files.cpp) --------------------------------------------------
+
+// A data path as found from the data root (SetDataRoot); unchanged without one.
+std::string DataRootPath(const std::string& path);
+
 // --- Clock and random numbers (time_random.cpp) -----------------------------
 
 // Restarts the clock for a new PlatformInit: the real clock counts from here,

@@ -11,6 +11,10 @@
 //   --room AREA ROOM      start by loading that room (0-based) as the briefing would
 //   --heroine N           with --room: play as heroine N (0 or 1)
 //   --room-file FILE      play FILE (a 3000-byte room image) in place of the room's own file
+//   --home DIR            the folder of the files the game writes (settings, save
+//                         slots, editor stages); without it a fresh empty folder is
+//                         used and removed afterwards, so earlier runs and a
+//                         player's own settings never change a run
 //
 // The same arguments give the same files.
 #include <climits>
@@ -43,13 +47,15 @@ struct Options {
     int area = -1, room = -1;
     int heroine = 0;
     std::string roomFile;
+    std::string home;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: kagebashiri-headless --frames N [--input FILE] [--seed N] [--scene N]\n"
                  "                            [--screenshot FILE.png] [--dump FILE.json]\n"
-                 "                            [--room AREA ROOM [--heroine N]] [--room-file FILE]\n");
+                 "                            [--room AREA ROOM [--heroine N]] [--room-file FILE]\n"
+                 "                            [--home DIR]\n");
 }
 
 bool ParseLong(const char* text, long low, long high, long* value) {
@@ -102,6 +108,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->heroine = static_cast<int>(n);
         } else if (a == "--room-file") {
             o->roomFile = Absolute(value);
+        } else if (a == "--home") {
+            o->home = Absolute(value);
         } else {
             std::fprintf(stderr, "unknown option or bad value: %s %s\n", a.c_str(), value);
             return false;
@@ -131,6 +139,25 @@ void StartInRoom(const Options& o) {
     SceneInitDone = 0;
 }
 
+// Reads the game's data from its own folder and keeps what it writes in the
+// home folder (a temporary one unless given). Returns false when the home
+// folder cannot be made.
+bool EnterHome(const Options& o, std::string* temporaryHome) {
+    ChangeToExecutableDirectory();
+    std::error_code ec;
+    SetDataRoot(std::filesystem::current_path(ec).string().c_str());
+    std::string home = o.home;
+    if (home.empty()) {
+        char pattern[] = "/tmp/kagebashiri-home-XXXXXX";
+        if (!mkdtemp(pattern)) return false;
+        home = *temporaryHome = pattern;
+    }
+    std::filesystem::create_directories(home + "/data", ec);
+    std::filesystem::create_directories(home + "/stage", ec);
+    std::filesystem::current_path(home, ec);
+    return !ec;
+}
+
 bool WriteFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
@@ -154,7 +181,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    ChangeToExecutableDirectory();
+    std::string temporaryHome;
+    if (!EnterHome(options, &temporaryHome)) {
+        std::fprintf(stderr, "cannot make the home folder\n");
+        return 1;
+    }
     PlatformUseHeadless(1);
     SeedRandom(options.seed);
     if (StartUp() == -1) {
@@ -190,5 +221,9 @@ int main(int argc, char** argv) {
         result = 1;
     }
     Teardown();
+    if (!temporaryHome.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temporaryHome, ec);
+    }
     return result;
 }
