@@ -34,20 +34,25 @@ void LieKnockedOut(Enemy& e) {
     if (e.anim > KnockedOutLoopEnd) e.anim = KnockedOutLoopStart;
 }
 
-// Falls ever faster until his hit box meets a solid block, then stands on it.
+// Falls ever faster until his hit box meets a solid block, then stands on
+// it; touching several (hoisting himself over a tall wall) he stands on the
+// highest.
 void ApplyGravity(Enemy& e) {
     e.y += e.fallSpeed;
     e.fallSpeed += 1;
     e.airborne = 1;
     const EnemyHitBox& h = EnemyHitBoxes[e.kind];
     Box body{e.x + h.left, e.y + h.top, e.x + h.right, e.y + h.bottom};
+    const Block* floor = nullptr;
     for (int slot = 0; slot < BlockCount; ++slot) {
         const Block& b = BlockPool[slot];
         if (!IsSolid(b) || !Overlaps(body, {b.X + b.Left, b.Y + b.Top, b.X + b.Right, b.Y + b.Bottom})) continue;
-        e.y = b.Y - RestAboveBlock;
-        e.fallSpeed = 0;
-        e.airborne = 0;
+        if (!floor || b.Y < floor->Y) floor = &b;
     }
+    if (!floor) return;
+    e.y = floor->Y - RestAboveBlock;
+    e.fallSpeed = 0;
+    e.airborne = 0;
 }
 
 // The alert is over: back to normal duty, and a sleeper's count starts again.
