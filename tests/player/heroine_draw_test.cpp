@@ -32,9 +32,12 @@ RoomSpec DarkRoom() {
     return room;
 }
 
-// The brightest colour channel inside her frame box, drawn alone on black.
+// The brightest colour channel inside her frame box, drawn alone on black
+// with the draw state the darkness leaves behind.
 int BrightestInHerBox() {
     ClearScreen();
+    SetBlendMode(BlendOpaque, 0);
+    SetDrawBrightness(255, 255, 255);
     DrawHeroine();
     const uint32_t* pixels = BackBufferPixels();
     int brightest = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/scene_table.h"
 #include "tests/support/game_harness.h"
@@ -62,6 +63,28 @@ inline std::vector<uint8_t> RoomImageOf(const RoomSpec& spec) {
     return image;
 }
 
+// A test of the compositor may have released every image behind the game's
+// back: slots whose handle no longer names an image are emptied (not
+// deleted, which could hit a newer image under the same number), and the
+// resident images are loaded again.
+inline void ForgetReleasedImages() {
+    auto forget = [](int& slot) {
+        if (slot > 0 && GetImageSize(slot, nullptr, nullptr) != 0) slot = 0;
+    };
+    for (int i = 1; i <= 3; ++i) {
+        forget(HeroineSheet[i]);
+        forget(HeroineGogglesSheet[i]);
+    }
+    forget(ItemSheet);
+    forget(LoadingPicture);
+    for (int& slot : SceneImage) forget(slot);
+    for (int& slot : TileSheet) forget(slot);
+    for (int& slot : DecorSheet) forget(slot);
+    for (int& slot : EnemySheet) forget(slot);
+    for (int* slot : {&BackgroundA, &BackgroundB, &BackgroundC, &BackgroundD}) forget(*slot);
+    LoadResidentImages();
+}
+
 // Loads the room and runs its first play frame (the scene's set-up), with
 // the first heroine, the default key map and no input.
 inline bool PlayRoom(const RoomSpec& spec) {
@@ -71,6 +94,11 @@ inline bool PlayRoom(const RoomSpec& spec) {
     SetRoomFileOverride(path);
     if (!harness::StartGame(SceneStageLoading)) return false;
     for (int k = 1; k <= 8; ++k) KeyMap[k] = k;
+    // Earlier tests may have drawn elsewhere or released the images.
+    SetDrawTarget(DrawTargetBackBuffer);
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BlendOpaque, 0);
+    ForgetReleasedImages();
     harness::RunFrames(2);
     return SceneState == ScenePlay;
 }
