@@ -62,7 +62,7 @@ bool IsDown() { return PlayerState == HeroineDown || PlayerState == HeroineDownO
 // exit fade is already running.
 bool IsLeavingByDoor() { return PlayerState == HeroineLeavingByDoor && Frozen; }
 
-// Step 1: last frame's vertical move, with gravity grown by the frames in the air.
+// Last frame's vertical move, with gravity grown by the frames in the air.
 void ApplyGravity() {
     if (PlayerState == HeroineHeldByCutscene) return;
     FallSpeed += AirFrames;
@@ -78,7 +78,9 @@ void ApplyGravity() {
     ScrollVertically(-FallSpeed);
 }
 
-// Steps 2 and 3.
+// The start of her frame: last frame's reaches are forgotten, the walk cycle
+// wraps, the hit blink counts on, and the frames in the air grow unless
+// something holds her up.
 void StartFrame() {
     LedgeReach = WallLeft = WallRight = PipeReach = 0;
     if (WalkCounter > (Sneaking ? 64 : 48)) WalkCounter = 1;
@@ -93,7 +95,9 @@ HeroinePad ReadDirections() {
     return {(bits & PadUp) != 0, (bits & PadDown) != 0, (bits & PadLeft) != 0, (bits & PadRight) != 0};
 }
 
-// Step 10, also while paused, frozen or down.
+// The end of her frame, also while paused, frozen or down: a ladder she no
+// longer touches lets her go, and a box that is worn but not deployed is
+// put away.
 void EndFrame() {
     if (!LadderTouch) OnLadder = 0;
     LadderTouch = LadderAligned = ModuleReach = 0;

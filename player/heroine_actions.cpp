@@ -28,7 +28,7 @@ void StopFalling() {
     JumpPower = AirFrames = FallSpeed = 0;
 }
 
-// m. Action 3 in the air catches a pipe, a ledge she faces, or two walls (with up).
+// Action 3 in the air catches a pipe, a ledge she faces, or two walls (with up).
 void Grab(const HeroinePad& pad) {
     if (!Action(3) || !Airborne()) return;
     if (PipeReach && !Hanging) {
@@ -56,7 +56,7 @@ bool RoomAboveLedge() {
     return FirstWallOverlapping(column, LedgeBlock) < 0;
 }
 
-// n.
+// Hanging from a ledge: down lets go, up climbs it when there is room.
 void Hang(const HeroinePad& pad) {
     if (!Hanging) return;
     if (pad.down && PlayerState != HeroineClimbingLedge) {
@@ -67,7 +67,7 @@ void Hang(const HeroinePad& pad) {
     }
 }
 
-// o.
+// The jump key lets go of walls and pipes; down slides her down a wedge.
 void Wedge(const HeroinePad& pad) {
     if (Action(2)) WallCling = OnPipe = 0;
     WallSliding = 0;
@@ -78,7 +78,7 @@ void Wedge(const HeroinePad& pad) {
     }
 }
 
-// p. Returns true when she starts leaving: from then on her input is ignored.
+// Up at an exit door. Returns true when she starts leaving: from then on her input is ignored.
 bool LeaveByDoor(const HeroinePad& pad) {
     if (!pad.up || DoorUnderHeroine == 0 || !OnGround() || WallCling || OnPipe || BoxActive) return false;
     if (PlayerState == HeroineLeavingByDoor || PlayerState == HeroineAiming || AlertTimer != 0) return false;
@@ -94,7 +94,7 @@ bool LeaveByDoor(const HeroinePad& pad) {
     return true;
 }
 
-// q. The module switches off every camera, drone and turret in the room.
+// The module switches off every camera, drone and turret in the room.
 void OperateModule(const HeroinePad& pad) {
     if (!pad.up || !ModuleReach || !OnGround() || BoxActive || PlayerState == HeroineOperatingModule) return;
     PlayerState = HeroineOperatingModule;
@@ -102,7 +102,7 @@ void OperateModule(const HeroinePad& pad) {
     for (int n = SwitchOffMachines(); n > 0; --n) PlaySoundEffect(SoundModule);
 }
 
-// r. In with up; out with down once she has settled inside.
+// Hiding places: in with up; out with down once she has settled inside.
 void Hide(const HeroinePad& pad) {
     if (pad.up && HideReach && !PlayerHidden && OnGround() && !BoxActive) {
         PlayerState = HeroineHidden;
@@ -113,14 +113,14 @@ void Hide(const HeroinePad& pad) {
     }
 }
 
-// s. The shot leaves on the first counted frame (the wire on the twelfth).
+// The shot leaves on the first counted frame (the wire on the twelfth).
 void ReleaseOnFiringFrame() {
     bool bullet = WireState == 0 && FireCounter == 1;
     bool wire = WireState == 1 && FireCounter == WireReleaseFrame;
     if (bullet || wire) ReleaseShot();
 }
 
-// t.
+// Action 6 on the ground strikes the equipment pose.
 void EquipmentPose() {
     if (Action(6) && Free() && OnGround() && !Crouching && !BoxActive) {
         PlayerState = HeroineEquipmentPose;
@@ -150,7 +150,7 @@ void ToggleGadget() {
     PlaySoundEffect(SoundGadgetChange);
 }
 
-// u. The pause menu, the ammunition ring, and the gadget ring or tap.
+// The pause menu, the ammunition ring, and the gadget ring or tap.
 void MenuKeys() {
     if (!Action(7)) {
         if (GadgetTapFrames > 0) ToggleGadget();

@@ -31,10 +31,10 @@ void DropWire() {
         if (s.active && s.kind == AmmoWire) s.active = 0;
 }
 
-// a.
+// Action 4 on the ground in the free state.
 void Sneak() { Sneaking = Action(4) && OnGround() && !OnLadder && !Jumping && Free(); }
 
-// b. The first frame gives power 9; every frame held adds one, up to 19.
+// The first frame gives power 9; every frame held adds one, up to 19.
 void Jump() {
     bool onWire = PlayerState == HeroineOnWire && WireState == 2;
     bool allowed = Action(2) && !Crouching && !Falling && !PadJumping && !OnLadder &&
@@ -54,7 +54,7 @@ void Jump() {
     if (Action(2)) OnLadder = 0;
 }
 
-// c. The jump pushes up until her head meets a block.
+// The jump pushes up until her head meets a block.
 void Rise(const HeroineProbes& p) {
     if (!(Jumping || PadJumping)) return;
     if (StopUnderCeiling(p)) {
@@ -77,7 +77,7 @@ void ClearJumpFlags() {
     JumpPower = 0;
 }
 
-// d.
+// Up the ladder, centred on it, stopped under a ceiling.
 void ClimbUp(const HeroinePad& pad, const HeroineProbes& p) {
     if (!pad.up || !CanUseLadder() || !LadderTouch) return;
     OnLadder = 1;
@@ -91,7 +91,7 @@ void ClimbUp(const HeroinePad& pad, const HeroineProbes& p) {
 
 bool StandsOnLadderTop() { return OnGround() && BlockPool[StandBlock].Kind == 65; }
 
-// e. From a ladder's top she drops into it; on it she climbs down.
+// From a ladder's top she drops into it; on it she climbs down.
 void ClimbDown(const HeroinePad& pad) {
     if (!pad.down || !CanUseLadder()) return;
     bool fromTop = !OnLadder && StandsOnLadderTop();
@@ -106,7 +106,7 @@ void ClimbDown(const HeroinePad& pad) {
     if (--LadderAnim < 0) LadderAnim = LadderSteps - 1;
 }
 
-// f. She cannot stand up with a block just over her.
+// She cannot stand up with a block just over her.
 void Crouch(const HeroinePad& pad) {
     if (pad.down && Free() && OnGround() && !Hanging && !Jumping && !Falling && !OnLadder && !BoxActive &&
         WireState == 0) {
@@ -128,7 +128,7 @@ struct Moved {
     bool left, right;
 };
 
-// g. Conveyors carry her; the directions walk her.
+// Conveyors carry her; the directions walk her.
 Moved Walk(const HeroinePad& pad) {
     Moved moved{false, false};
     WalkingLeft = WalkingRight = 0;
@@ -163,7 +163,7 @@ Moved Walk(const HeroinePad& pad) {
     return moved;
 }
 
-// h. A wall stops her body 15 pixels from its face (tested where the step took her).
+// A wall stops her body 15 pixels from its face (tested where the step took her).
 void StopAtWalls(Moved moved) {
     Box body = BodyBoxNow();
     for (int slot = 0; slot < BlockCount; ++slot) {
@@ -177,7 +177,7 @@ void StopAtWalls(Moved moved) {
     }
 }
 
-// i. Up and down along a wire that caught; either starts the climbing pose.
+// Up and down along a wire that caught; either starts the climbing pose.
 void ClimbWire(const HeroinePad& pad, const HeroineProbes& p) {
     if (PlayerState != HeroineOnWire || WireState != 2) return;
     if (pad.up) {
@@ -191,7 +191,7 @@ void ClimbWire(const HeroinePad& pad, const HeroineProbes& p) {
     if ((pad.up || pad.down) && WireClimbSteps == 0) WireClimbSteps = 1;
 }
 
-// j.
+// Aiming: the line follows the gun, which up and down raise and lower.
 void Aim(const HeroinePad& pad) {
     if (PlayerState != HeroineAiming) return;
     StartAimLine();
@@ -200,7 +200,7 @@ void Aim(const HeroinePad& pad) {
     if (pad.down && AimAngle > -MaxAimAngle) AimAngle -= 1;
 }
 
-// k. Two steps in every walk cycle are heard.
+// Two steps in every walk cycle are heard.
 void Footsteps() {
     if (WalkCounter != 2 && WalkCounter != 26) return;
     if (Sneaking || Crouching || Jumping || PadJumping || Falling || BoxActive) return;
@@ -208,7 +208,7 @@ void Footsteps() {
     if (StepsAreLoud()) MakeNoiseAtHeroine(FootstepNoiseRadius);
 }
 
-// l. Holding action 1 readies the weapon (the wire fires at once); letting go fires.
+// Holding action 1 readies the weapon (the wire fires at once); letting go fires.
 void Weapon() {
     if (Crouching || PlayerState == HeroineHidden || BoxActive) return;
     if (Action(1)) {

@@ -36,7 +36,7 @@ bool IsWall(const Block& b);
 int FirstWallOverlapping(const Box& box, int skipSlot = -1);
 // Her head under a wall: puts her 2 pixels below it and returns true.
 bool StopUnderCeiling(const HeroineProbes& p);
-// Steps 5 to 7 of her frame: a free ledge in reach, walls beside her, a pipe overhead.
+// While she is in the air: a free ledge in reach, walls beside her, a pipe overhead.
 void SearchLedge(const HeroineProbes& p);
 void SearchWalls();
 void SearchPipe(const HeroineProbes& p);

@@ -20,8 +20,8 @@ namespace {
 
 using namespace heroine_test;
 
-RoomSpec DarkRoom() {
-    RoomSpec room;
+RoomPlan DarkRoom() {
+    RoomPlan room;
     room.map = {
         "....................", "....................", "....................", "....................",
         "....................", "....................", "....................", "....................",

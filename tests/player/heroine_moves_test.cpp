@@ -20,8 +20,8 @@ using namespace heroine_test;
 // Standing on a floor at row 14, her reference point is 38 above its top.
 constexpr int FloorY = 14 * 40 - 38;
 
-RoomSpec FlatFloor() {
-    RoomSpec room;
+RoomPlan FlatFloor() {
+    RoomPlan room;
     room.map = {
         "....................", "....................", "....................", "....................",
         "....................", "....................", "....................", "....................",
@@ -72,7 +72,7 @@ TEST_F(HeroineMoves, JumpPowerGrowsWhileHeldTo19) {
 }
 
 TEST_F(HeroineMoves, ALongFallIsCappedAt15PixelsAFrame) {
-    RoomSpec room = FlatFloor();
+    RoomPlan room = FlatFloor();
     room.map[13][5] = '.';
     room.map[0][5] = 'S';
     ASSERT_TRUE(PlayRoom(room));
@@ -92,7 +92,7 @@ TEST_F(HeroineMoves, JumpPadsLaunchWithTheirOwnPowerWhateverTheJumpKeyDoes) {
     } cases[] = {{83, 20}, {84, 25}, {85, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        RoomSpec room = FlatFloor();
+        RoomPlan room = FlatFloor();
         room.map[14] = "#####PP#############";
         room.legend = {{'P', c.kind}};
         ASSERT_TRUE(PlayRoom(room));
@@ -114,7 +114,7 @@ TEST_F(HeroineMoves, WalkingIntoAWallStopsHerCentre15PixelsFromItsFace) {
         int expectedX;
     } cases[] = {{PadRight, 10 * 40 - 15}, {PadLeft, 3 * 40 + 15}};
     for (const Case& c : cases) {
-        RoomSpec room = FlatFloor();
+        RoomPlan room = FlatFloor();
         room.map[12] = "..#.......#.........";
         room.map[13] = "..#..S....#.........";
         ASSERT_TRUE(PlayRoom(room));
@@ -135,7 +135,7 @@ TEST_F(HeroineMoves, AOneScreenRoomNeverScrollsSideways) {
 }
 
 TEST_F(HeroineMoves, SheStaysCrouchedUnderAOneCellCeiling) {
-    RoomSpec room = FlatFloor();
+    RoomPlan room = FlatFloor();
     room.map[12] = "........#####.......";
     ASSERT_TRUE(PlayRoom(room));
     harness::RunFrames(2);
@@ -159,8 +159,8 @@ TEST_F(HeroineMoves, SheStaysCrouchedUnderAOneCellCeiling) {
 }
 
 // A wall whose top (row 9) is the ledge; she falls past it facing it with the grab held.
-RoomSpec LedgeRoom(bool blockedAbove) {
-    RoomSpec room = FlatFloor();
+RoomPlan LedgeRoom(bool blockedAbove) {
+    RoomPlan room = FlatFloor();
     for (int r = 9; r <= 13; ++r) room.map[r][10] = '#';
     if (blockedAbove) room.map[7][10] = '#';
     room.map[13][5] = '.';
@@ -203,8 +203,8 @@ TEST_F(HeroineMoves, ALedgeWithABlockCloseAboveCanBeHungFromButNotClimbed) {
 }
 
 // Door 1 at column 10 (rows 12 and 13), she starts in front of it.
-RoomSpec DoorRoom() {
-    RoomSpec room = FlatFloor();
+RoomPlan DoorRoom() {
+    RoomPlan room = FlatFloor();
     room.map[12] = "..........1.........";
     room.map[13] = "..........S.........";
     return room;
@@ -239,7 +239,7 @@ TEST_F(HeroineMoves, SheLeavesByTheDoorOnlyWhenNoAlertRunsAndSheIsNotAiming) {
 }
 
 TEST_F(HeroineMoves, SheCannotLeaveByADoorWhileWedgedInFrontOfIt) {
-    RoomSpec room = FlatFloor();
+    RoomPlan room = FlatFloor();
     for (int r = 5; r <= 11; ++r) room.map[r][9] = room.map[r][11] = '#';
     room.map[9][10] = '1';
     ASSERT_TRUE(PlayRoom(room));
@@ -261,7 +261,7 @@ TEST_F(HeroineMoves, SheCannotLeaveByADoorWhileWedgedInFrontOfIt) {
 // nothing pulls her out of it again: not the hiding place beside the door in
 // the same frame, and not falling out of the room during the fade.
 TEST_F(HeroineMoves, LeavingByDoorIsNotUndoneByAHidingPlaceOrAFall) {
-    RoomSpec room = DoorRoom();
+    RoomPlan room = DoorRoom();
     room.map[12] = "..........1H........";
     room.legend = {{'H', 64}};
     ASSERT_TRUE(PlayRoom(room));
@@ -303,7 +303,7 @@ TEST_F(HeroineMoves, FallingOutOfTheRoomLeavesAHeroineWhoIsAlreadyDownAlone) {
 }
 
 TEST_F(HeroineMoves, AFloorlessRoomEndsWithHerDown) {
-    RoomSpec room = FlatFloor();
+    RoomPlan room = FlatFloor();
     room.map[14] = "....................";
     ASSERT_TRUE(PlayRoom(room));
     for (int frame = 0; frame < 100 && PlayerState == HeroineFree; ++frame) UpdateHeroine();

@@ -34,7 +34,7 @@ struct Cell {
     int value;
 };
 
-struct RoomSpec {
+struct RoomPlan {
     std::vector<std::string> map;          // rows from the top; '.' and ' ' are empty
     std::vector<Cell> legend;              // added to: '#' wall, 'S' her start, '1' exit door 1
     int widthScreens = 1, heightScreens = 1;
@@ -42,24 +42,24 @@ struct RoomSpec {
     int door1Area = 2, door1Node = 3;      // where exit door 1 leads (1-based)
 };
 
-inline std::vector<uint8_t> RoomImageOf(const RoomSpec& spec) {
+inline std::vector<uint8_t> RoomImageOf(const RoomPlan& plan) {
     std::vector<uint8_t> image(RoomImageBytes, 0);
-    std::vector<Cell> legend = spec.legend;
+    std::vector<Cell> legend = plan.legend;
     legend.push_back({'#', 25});
     legend.push_back({'S', 95});
     legend.push_back({'1', 1});
-    for (size_t r = 0; r < spec.map.size(); ++r)
-        for (size_t c = 0; c < spec.map[r].size(); ++c)
+    for (size_t r = 0; r < plan.map.size(); ++r)
+        for (size_t c = 0; c < plan.map[r].size(); ++c)
             for (const Cell& cell : legend)
-                if (cell.symbol == spec.map[r][c]) {
+                if (cell.symbol == plan.map[r][c]) {
                     image[r * MapColumns + c] = static_cast<uint8_t>(cell.value);
                     break;
                 }
-    image[RoomDoorExitsOffset] = static_cast<uint8_t>(spec.door1Area);
-    image[RoomDoorExitsOffset + 1] = static_cast<uint8_t>(spec.door1Node);
-    image[RoomWidthOffset] = static_cast<uint8_t>(spec.widthScreens);
-    image[RoomHeightOffset] = static_cast<uint8_t>(spec.heightScreens);
-    image[RoomLitOffset] = spec.lit ? 1 : 0;
+    image[RoomDoorExitsOffset] = static_cast<uint8_t>(plan.door1Area);
+    image[RoomDoorExitsOffset + 1] = static_cast<uint8_t>(plan.door1Node);
+    image[RoomWidthOffset] = static_cast<uint8_t>(plan.widthScreens);
+    image[RoomHeightOffset] = static_cast<uint8_t>(plan.heightScreens);
+    image[RoomLitOffset] = plan.lit ? 1 : 0;
     return image;
 }
 
@@ -87,9 +87,9 @@ inline void ForgetReleasedImages() {
 
 // Loads the room and runs its first play frame (the scene's set-up), with
 // the first heroine, the default key map and no input.
-inline bool PlayRoom(const RoomSpec& spec) {
+inline bool PlayRoom(const RoomPlan& plan) {
     std::string path = testing::TempDir() + "heroine_test_room.bin";
-    std::vector<uint8_t> image = RoomImageOf(spec);
+    std::vector<uint8_t> image = RoomImageOf(plan);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
     SetRoomFileOverride(path);
     if (!harness::StartGame(SceneStageLoading)) return false;
