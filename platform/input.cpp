@@ -72,6 +72,10 @@ bool g_keyPressedSinceRead[SDL_NUM_SCANCODES];   // the latch ReadPad clears
 SDL_GameController* g_pad = nullptr;
 SDL_JoystickID g_padId = -1;
 uint32_t g_padPressedSinceRead = 0;
+// The pad was read since the last pump: the next pump clears the latches, so
+// every read between two pumps (the frame loop's and the heroine's own, in
+// the same frame) sees the same short taps.
+bool g_padReadSincePump = false;
 
 int g_mousePressedDuringPump = 0;
 int g_wheelNotches = 0;
@@ -149,7 +153,14 @@ void InputKeyEvent(int usbKeyUsage, bool down) {
     if (down) g_keyPressedSinceRead[usbKeyUsage] = true;
 }
 
-void InputBeginPump() { g_mousePressedDuringPump = 0; }
+void InputBeginPump() {
+    g_mousePressedDuringPump = 0;
+    if (g_padReadSincePump) {
+        std::memset(g_keyPressedSinceRead, 0, sizeof g_keyPressedSinceRead);
+        g_padPressedSinceRead = 0;
+        g_padReadSincePump = false;
+    }
+}
 
 void InputHandleEvent(const SDL_Event& e) {
     switch (e.type) {
@@ -193,9 +204,8 @@ uint32_t ReadPad(int source) {
     uint32_t bits = PlatformIsHeadless() ? g_injectedPad : 0;
     for (const KeyBit& k : KeyBits)
         if (g_keyHeld[k.key] || g_keyPressedSinceRead[k.key]) bits |= k.bit;
-    std::memset(g_keyPressedSinceRead, 0, sizeof g_keyPressedSinceRead);
     bits |= ControllerBits();
-    g_padPressedSinceRead = 0;
+    g_padReadSincePump = true;
     return bits;
 }
 

@@ -8,7 +8,11 @@
 
 namespace {
 
+using platform_internal::InputBeginPump;
 using platform_internal::InputKeyEvent;
+
+// The next frame's message pump: the latches of what was read are cleared.
+void NextFrame() { InputBeginPump(); }
 using platform_test::HeadlessSession;
 
 // USB HID keyboard usages of the keys the game reads.
@@ -33,27 +37,38 @@ TEST(Pad, EveryGameKeyGivesItsBit) {
         {UsageEscape, PadEsc},  {UsageSpace, PadSpace},
     };
     ReadPad(PadSourceKeyboardAndJoypad1);
+    NextFrame();
     for (const Case& c : cases) {
         InputKeyEvent(c.usage, true);
         EXPECT_EQ(ReadPad(PadSourceKeyboardAndJoypad1), c.bit) << "usage " << c.usage;
         InputKeyEvent(c.usage, false);
+        NextFrame();
         ReadPad(PadSourceKeyboardAndJoypad1);
+        NextFrame();
     }
 }
 
-TEST(Pad, ATapBetweenTwoReadsIsHeldForOneRead) {
+// A key pressed and released between two frames reads as held for one frame:
+// for every read of that frame (the frame loop's and the heroine's own), and
+// for none of the next.
+TEST(Pad, ATapBetweenTwoFramesIsHeldForOneFrame) {
     HeadlessSession session;
     ASSERT_TRUE(session.ok());
     ReadPad(PadSourceKeyboardAndJoypad1);
+    NextFrame();
     InputKeyEvent(UsageZ, true);
     InputKeyEvent(UsageZ, false);
     EXPECT_EQ(ReadPad(PadSourceKeyboardAndJoypad1), PadZ);
+    EXPECT_EQ(ReadPad(PadSourceKeyboardAndJoypad1), PadZ);
+    NextFrame();
     EXPECT_EQ(ReadPad(PadSourceKeyboardAndJoypad1), 0u);
 
-    InputKeyEvent(UsageX, true);   // held over several reads
+    InputKeyEvent(UsageX, true);   // held over several frames
     EXPECT_EQ(ReadPad(PadSourceKeyboardAndJoypad1), PadX);
+    NextFrame();
     EXPECT_EQ(ReadPad(PadSourceKeyboardAndJoypad1), PadX);
     InputKeyEvent(UsageX, false);
+    NextFrame();
     EXPECT_EQ(ReadPad(PadSourceKeyboardAndJoypad1), 0u);
 }
 
@@ -65,8 +80,10 @@ TEST(Pad, ArrowAndKeypadShareADirectionWithoutCancellingEachOther) {
     InputKeyEvent(UsageKeypad4, true);
     InputKeyEvent(UsageLeft, false);
     ReadPad(PadSourceKeyboardAndJoypad1);
+    NextFrame();
     EXPECT_EQ(ReadPad(PadSourceKeyboardAndJoypad1), PadLeft) << "keypad 4 still held";
     InputKeyEvent(UsageKeypad4, false);
+    NextFrame();
     EXPECT_EQ(ReadPad(PadSourceKeyboardAndJoypad1), 0u);
 }
 

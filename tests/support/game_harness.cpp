@@ -16,6 +16,12 @@ bool StartGame(int scene) {
         if (started == 1) AssetLoadingScene(0);
     }
     if (started != 1) return false;
+    // A test of the image table may have released every image: bring the
+    // resident ones back (scenes reload their own when they start).
+    int w = 0, h = 0;
+    if (GetImageSize(LoadingPicture, &w, &h) != 0) LoadResidentImages();
+    SetBlendMode(BlendOpaque, 0);
+    SetDrawBrightness(255, 255, 255);
     SeedRandom(1);
     EndAllSceneObjects();
     ResetAll();
