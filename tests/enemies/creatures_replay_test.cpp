@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ int Number(const std::string& path, const std::string& key) {
 }
 
 TEST(CreaturesReplay, ASlimeFindsHerInTheDarkAndBitesOnce) {
-    std::string image = ::testing::TempDir() + "creatures_dark.img";
-    std::string dump = ::testing::TempDir() + "creatures_dark.json";
+    std::string image = harness::TempPath("creatures_dark.img");
+    std::string dump = harness::TempPath("creatures_dark.json");
     ASSERT_EQ(RunQuietly(std::string(KAGE_TOOLS_DIR) + "/roomc --room " + KAGE_SOURCE_DIR +
                          "/tests/fixtures/creatures_dark.room --to " + image),
               0);

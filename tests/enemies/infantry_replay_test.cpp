@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ std::vector<int> EnemyField(const std::string& dump, const std::string& field) {
 
 // Compiles the fixture room and plays the replay for the frames; the dump's text.
 std::string Play(const std::string& name, int frames) {
-    std::string image = ::testing::TempDir() + name + ".img";
-    std::string dump = ::testing::TempDir() + name + "_" + std::to_string(frames) + ".json";
+    std::string image = harness::TempPath(name + ".img");
+    std::string dump = harness::TempPath(name + "_" + std::to_string(frames) + ".json");
     std::string source = KAGE_SOURCE_DIR;
     if (RunQuietly(std::string(KAGE_TOOLS_DIR) + "/roomc --room " + source + "/tests/fixtures/" + name +
                    ".room --to " + image) != 0)

@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ int Number(const std::string& path, const std::string& key) {
 }
 
 TEST(MachinesReplay, TheCameraOverTheDarkLetsHerPassTheLitOneCallsTheAlarm) {
-    std::string image = ::testing::TempDir() + "machines_watch.img";
+    std::string image = harness::TempPath("machines_watch.img");
     ASSERT_EQ(RunQuietly(std::string(KAGE_TOOLS_DIR) + "/roomc --room " + KAGE_SOURCE_DIR +
                          "/tests/fixtures/machines_watch.room --to " + image),
               0);
     auto playTo = [&](int frames) {
-        std::string dump = ::testing::TempDir() + "machines_watch_" + std::to_string(frames) + ".json";
+        std::string dump = harness::TempPath("machines_watch_" + std::to_string(frames) + ".json");
         EXPECT_EQ(RunQuietly(std::string(KAGE_GAME_DIR) + "/kagebashiri-headless --room-file " + image +
                              " --frames " + std::to_string(frames) + " --input " + KAGE_SOURCE_DIR +
                              "/tests/replays/machines_watch.input --dump " + dump),

@@ -17,6 +17,7 @@
 #include "shell/scene_table.h"
 #include "tests/support/game_harness.h"
 #include "world/room_loader.h"
+#include "tests/support/temp_path.h"
 
 namespace heroine_test {
 
@@ -88,7 +89,7 @@ inline void ForgetReleasedImages() {
 // Loads the room and runs its first play frame (the scene's set-up), with
 // the first heroine, the default key map and no input.
 inline bool PlayRoom(const RoomPlan& plan) {
-    std::string path = testing::TempDir() + "heroine_test_room.bin";
+    std::string path = harness::TempPath("heroine_test_room.bin");
     std::vector<uint8_t> image = RoomImageOf(plan);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
     SetRoomFileOverride(path);

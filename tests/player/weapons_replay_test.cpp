@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ std::vector<int> BlocksInUse(const std::string& dump, int kind) {
 }
 
 TEST(WeaponsReplay, TheRangeIsShotUpAndThePickupsTaken) {
-    std::string image = ::testing::TempDir() + "weapons_range.img";
-    std::string dump = ::testing::TempDir() + "weapons_range.json";
+    std::string image = harness::TempPath("weapons_range.img");
+    std::string dump = harness::TempPath("weapons_range.json");
     ASSERT_EQ(RunQuietly(std::string(KAGE_TOOLS_DIR) + "/roomc --room " + KAGE_SOURCE_DIR +
                   "/tests/fixtures/weapons_range.room --to " + image),
               0);

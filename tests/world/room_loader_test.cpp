@@ -10,6 +10,7 @@
 #include "shell/game_state.h"
 #include "world/blocks.h"
 #include "world/room_loader.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST(RoomLoading, DoorExitsAreReadInDoorOrderAndTargetsCounted) {
 
 class RoomFileOverride : public ::testing::Test {
 protected:
-    std::string path = ::testing::TempDir() + "room_override.bin";
+    std::string path = harness::TempPath("room_override.bin");
     void Write(int bytes) {
         std::FILE* f = std::fopen(path.c_str(), "wb");
         for (int i = 0; i < bytes; ++i) std::fputc(i < 2700 ? 0 : 1, f);
