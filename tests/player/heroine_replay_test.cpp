@@ -89,8 +89,8 @@ class HeroineReplay : public testing::TestWithParam<Replay> {};
 
 TEST_P(HeroineReplay, StateAtTheChosenFrames) {
     const Replay& r = GetParam();
-    std::string image = harness::TempPath(r.input + ".img");
-    std::string dump = harness::TempPath(r.input + ".json");
+    std::string image = harness::TempPath(std::string(r.input) + ".img");
+    std::string dump = harness::TempPath(std::string(r.input) + ".json");
     ASSERT_EQ(RunQuietly(std::string(KAGE_TOOLS_DIR) + "/roomc --room " + KAGE_SOURCE_DIR + "/tests/fixtures/" +
                          r.room + ".room --to " + image),
               0);
