@@ -82,15 +82,16 @@ void Wedge(const HeroinePad& pad) {
 bool LeaveByDoor(const HeroinePad& pad) {
     if (!pad.up || DoorUnderHeroine == 0 || !OnGround() || WallCling || OnPipe || BoxActive) return false;
     if (PlayerState == HeroineLeavingByDoor || PlayerState == HeroineAiming || AlertTimer != 0) return false;
+    // Door n leads to the n-th exit record; a door whose record is empty
+    // leads nowhere and does not open.
+    int door = DoorUnderHeroine - 1;
+    if (door < 0 || door >= DoorExitCount || DoorExits[door][0] == 0 || DoorExits[door][1] == 0) return false;
     Frozen = 1;
     PlayerState = HeroineLeavingByDoor;
     FadeLevel = 0;
     PlaySoundEffect(SoundDoor);
-    int door = DoorUnderHeroine - 1;
-    if (door >= 0 && door < DoorExitCount) {
-        MissionArea = static_cast<uint8_t>(DoorExits[door][0] - 1);
-        MissionRoom = static_cast<uint8_t>(DoorExits[door][1] - 1);
-    }
+    MissionArea = static_cast<uint8_t>(DoorExits[door][0] - 1);
+    MissionRoom = static_cast<uint8_t>(DoorExits[door][1] - 1);
     return true;
 }
 

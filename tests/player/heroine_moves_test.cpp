@@ -238,6 +238,38 @@ TEST_F(HeroineMoves, SheLeavesByTheDoorOnlyWhenNoAlertRunsAndSheIsNotAiming) {
     }
 }
 
+// Door n leads to the n-th exit record; a door whose record is empty leads
+// nowhere, so it does not open at all.
+TEST_F(HeroineMoves, EachDoorLeadsToItsOwnExitAndADoorToNowhereStaysShut) {
+    RoomPlan room = DoorRoom();
+    room.map[12] = "..........2.........";
+    room.legend = {{'2', 2}};
+    room.door1Area = 4;
+    room.door1Node = 1;
+    room.door2Area = 3;
+    room.door2Node = 5;
+    ASSERT_TRUE(PlayRoom(room));
+    harness::RunFrames(3);
+    ASSERT_EQ(DoorUnderHeroine, 2);
+    harness::RunFrames(2, PadUp);
+    EXPECT_EQ(PlayerState, HeroineLeavingByDoor);
+    EXPECT_EQ(MissionArea, 2);
+    EXPECT_EQ(MissionRoom, 4);
+
+    room = DoorRoom();
+    room.door1Area = 0;
+    room.door1Node = 0;
+    ASSERT_TRUE(PlayRoom(room));
+    MissionArea = 1;
+    MissionRoom = 1;
+    harness::RunFrames(3);
+    ASSERT_EQ(DoorUnderHeroine, 1);
+    harness::RunFrames(2, PadUp);
+    EXPECT_EQ(PlayerState, HeroineFree);
+    EXPECT_EQ(Frozen, 0);
+    EXPECT_EQ(MissionArea, 1);
+}
+
 TEST_F(HeroineMoves, SheCannotLeaveByADoorWhileWedgedInFrontOfIt) {
     RoomPlan room = FlatFloor();
     for (int r = 5; r <= 11; ++r) room.map[r][9] = room.map[r][11] = '#';

@@ -41,6 +41,7 @@ struct RoomPlan {
     int widthScreens = 1, heightScreens = 1;
     bool lit = true;
     int door1Area = 2, door1Node = 3;      // where exit door 1 leads (1-based)
+    int door2Area = 0, door2Node = 0;      // where exit door 2 leads (0 = nowhere)
 };
 
 inline std::vector<uint8_t> RoomImageOf(const RoomPlan& plan) {
@@ -58,6 +59,8 @@ inline std::vector<uint8_t> RoomImageOf(const RoomPlan& plan) {
                 }
     image[RoomDoorExitsOffset] = static_cast<uint8_t>(plan.door1Area);
     image[RoomDoorExitsOffset + 1] = static_cast<uint8_t>(plan.door1Node);
+    image[RoomDoorExitsOffset + 2] = static_cast<uint8_t>(plan.door2Area);
+    image[RoomDoorExitsOffset + 3] = static_cast<uint8_t>(plan.door2Node);
     image[RoomWidthOffset] = static_cast<uint8_t>(plan.widthScreens);
     image[RoomHeightOffset] = static_cast<uint8_t>(plan.heightScreens);
     image[RoomLitOffset] = plan.lit ? 1 : 0;
