@@ -214,6 +214,7 @@ ArchiveSettings CurrentArchiveSettings() {
     settings.enabled = g_useArchives;
     settings.extension = g_extension;
     settings.key = g_key;
+    settings.dataRoot = g_dataRoot;
     return settings;
 }
 

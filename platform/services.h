@@ -90,6 +90,7 @@ struct ArchiveSettings {
     bool enabled = false;
     std::string extension;
     std::string key;
+    std::string dataRoot;
 };
 ArchiveSettings CurrentArchiveSettings();
 

@@ -56,6 +56,7 @@ public:
         char pattern[] = "/tmp/kage-platform-XXXXXX";
         path_ = mkdtemp(pattern) ? pattern : "";
         if (!path_.empty() && chdir(path_.c_str()) != 0) path_.clear();
+        SetDataRoot("");   // data files from the scratch folder itself
     }
     ~ScratchFolder() {
         if (chdir(previous_.c_str()) != 0) std::perror("chdir");
@@ -65,6 +66,7 @@ public:
         UseArchives(saved_.enabled ? 1 : 0);
         SetArchiveExtension(saved_.extension.c_str());
         SetArchiveKey(saved_.key.c_str());
+        SetDataRoot(saved_.dataRoot.c_str());
     }
     bool ok() const { return !path_.empty(); }
     const std::string& path() const { return path_; }

@@ -1,5 +1,10 @@
 #include "tests/support/game_harness.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "tests/support/temp_path.h"
+
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
@@ -7,10 +12,25 @@
 #include "shell/scene_objects.h"
 
 namespace harness {
+namespace {
+
+// The scratch home of this test program (removed with the other scratch files).
+struct ScratchHome {
+    std::string path;
+};
+ScratchHome Home;
+
+}  // namespace
 
 bool StartGame(int scene) {
     static int started = 0;  // 0 not yet, 1 running, -1 failed
     if (started == 0) {
+        std::error_code ec;
+        Home.path = TempPath("home");
+        std::filesystem::create_directories(Home.path + "/data", ec);
+        std::filesystem::create_directories(Home.path + "/stage", ec);
+        std::filesystem::current_path(Home.path, ec);
+        SetDataRoot(KAGE_GAME_DIR);
         PlatformUseHeadless(1);
         started = StartUp() == 0 ? 1 : -1;
         if (started == 1) AssetLoadingScene(0);

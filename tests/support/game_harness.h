@@ -9,6 +9,9 @@ namespace harness {
 // Starts the game on the headless platform once per test program (settings,
 // archives, tables), then puts the shared state back to its start-up values
 // and the given scene. Returns false when the platform could not start.
+// Like the headless runner, the game reads its data from the build's game
+// folder and writes its settings and save slots into a scratch folder of the
+// test program, so tests never touch a player's files.
 bool StartGame(int scene);
 
 // Runs frames with the pad held (and Esc read from the pad's Esc bit), like
