@@ -1,5 +1,6 @@
 // gsx/ef_01.png: the studio mark shown on the white logo screen, and the few
-// play effects the same sheet carries (muzzle flash, the blinking alert mark).
+// play effects the same sheet carries (muzzle flash, the blinking alert mark,
+// the soldiers' and machines' bullet).
 #include "tools/artgen/interface/interface_sheets.h"
 #include "tools/artgen/interface/paint.h"
 #include "tools/artgen/interface/sheet.h"
@@ -136,6 +137,24 @@ void DrawAlertMark(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// An enemy bullet in flight: a hot orange slug with a pale core and a soft
+// glow, small enough to dodge but easy to see against dark steel.
+void DrawEnemyBullet(cairo_t* cr) {
+    const double cx = 8, cy = 7;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 7);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.75, 0.35, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.35, 0.1, 0.0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    cairo_arc(cr, cx, cy, 3.2, 0, 2 * M_PI);
+    SetColour(cr, kOutline);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1.0, 0.93, 0.7);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 bool DrawLogoSheet(const ArtContext& ctx) {
@@ -146,6 +165,9 @@ bool DrawLogoSheet(const ArtContext& ctx) {
     EndPiece(sheet);
     BeginPiece(sheet, 29, 119, 43, 58, "alert mark");
     DrawAlertMark(sheet.cr);
+    EndPiece(sheet);
+    BeginPiece(sheet, 273, 413, 16, 14, "enemy bullet");
+    DrawEnemyBullet(sheet.cr);
     EndPiece(sheet);
     for (int f = 0; f < 3; ++f) {
         BeginPiece(sheet, 297 + 50 * f, 402, 50, 50, "muzzle flash " + std::to_string(f));
