@@ -6,6 +6,7 @@
 #include "flow/error_screens.h"
 #include "flow/save_slots.h"
 #include "flow/title.h"
+#include "flow/unbuilt_screen.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "world/play_scene.h"
@@ -34,6 +35,8 @@ void TestPlayRestartScene(uint32_t pad) {
 void TestPlayReturnScene(uint32_t pad) {
     if (ActiveStageEditor) ActiveStageEditor->ReturnFromTestPlay(pad);
 }
+// The customise screen is still to come.
+void OptionsScene(uint32_t) { UnbuiltScreen("カスタマイズ"); }
 void FileErrorScene(uint32_t) { FileErrorScreen(); }
 void VersionErrorScene(uint32_t) { VersionErrorScreen(); }
 
@@ -50,6 +53,7 @@ SceneHandler HandlerForScene(int scene) {
     case ScenePlay:
     case SceneTestPlay: return PlayScene;
     case SceneBriefing: return BriefingScene;
+    case SceneOptions: return OptionsScene;
     case SceneEditorStageList: return EditorStageListScene;
     case SceneEditor: return EditorScene;
     case SceneTestPlayRestart: return TestPlayRestartScene;
