@@ -155,15 +155,8 @@ bool DrawMenuScreenSheets(const ArtContext& ctx) {
     DrawSaveSheet(save);
     ok = FinishUiSheet(ctx, save, "gsx/start_menu.png") && ok;
 
-    Sheet select = MakeSheet(800, 600);
-    DrawSelectLines(select.cr);
-    MarkWhole(select, "select lines");
-    ok = FinishUiSheet(ctx, select, "gsx/char_sele_line.png") && ok;
-
-    Sheet loading = MakeSheet(260, 150);
-    DrawLoading(loading.cr);
-    MarkWhole(loading, "loading");
-    ok = FinishUiSheet(ctx, loading, "gsx/load.png") && ok;
+    ok = DrawWholePicture(ctx, 800, 600, "select lines", "gsx/char_sele_line.png", DrawSelectLines) && ok;
+    ok = DrawWholePicture(ctx, 260, 150, "loading", "gsx/load.png", DrawLoading) && ok;
 
     Sheet back = MakeSheet(800, 600);
     DrawMenuBack(back.cr, back.surface);

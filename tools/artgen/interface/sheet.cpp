@@ -37,4 +37,12 @@ bool FinishUiSheet(const ArtContext& ctx, Sheet& sheet, const std::string& path)
     return ok;
 }
 
+bool DrawWholePicture(const ArtContext& ctx, int width, int height, const std::string& name,
+                      const std::string& path, const std::function<void(cairo_t*)>& draw) {
+    Sheet sheet = MakeSheet(width, height);
+    draw(sheet.cr);
+    MarkWhole(sheet, name);
+    return FinishUiSheet(ctx, sheet, path);
+}
+
 }  // namespace art::ui

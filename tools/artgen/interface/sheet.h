@@ -2,6 +2,8 @@
 // game draws from, recorded as they are drawn.
 #pragma once
 
+#include <functional>
+
 #include "tools/artgen/art.h"
 
 #include <cairo.h>
@@ -33,5 +35,10 @@ void MarkWhole(Sheet& sheet, const std::string& name);
 
 // Writes the sheet through the shared writer and frees it.
 bool FinishUiSheet(const ArtContext& ctx, Sheet& sheet, const std::string& path);
+
+// A whole-image picture in one go: a fresh sheet of the size, drawn, marked
+// whole under the name, and written to path.
+bool DrawWholePicture(const ArtContext& ctx, int width, int height, const std::string& name,
+                      const std::string& path, const std::function<void(cairo_t*)>& draw);
 
 }  // namespace art::ui

@@ -257,26 +257,10 @@ void DrawGoggleGlow(cairo_t* cr) {
 }  // namespace
 
 bool DrawTitleSheets(const ArtContext& ctx) {
-    bool ok = true;
-    Sheet picture = MakeSheet(800, 620);
-    DrawTitlePicture(picture.cr);
-    MarkWhole(picture, "title picture");
-    ok = FinishUiSheet(ctx, picture, "gsx/title/title_1.png") && ok;
-
-    Sheet lines = MakeSheet(800, 600);
-    DrawTitleLines(lines.cr);
-    MarkWhole(lines, "title lines");
-    ok = FinishUiSheet(ctx, lines, "gsx/title_line.png") && ok;
-
-    Sheet goggles = MakeSheet(350, 270);
-    DrawGoggles(goggles.cr);
-    MarkWhole(goggles, "goggles");
-    ok = FinishUiSheet(ctx, goggles, "gsx/big_nvg.png") && ok;
-
-    Sheet glow = MakeSheet(350, 270);
-    DrawGoggleGlow(glow.cr);
-    MarkWhole(glow, "goggle glow");
-    ok = FinishUiSheet(ctx, glow, "gsx/big_nvg_l.png") && ok;
+    bool ok = DrawWholePicture(ctx, 800, 620, "title picture", "gsx/title/title_1.png", DrawTitlePicture);
+    ok = DrawWholePicture(ctx, 800, 600, "title lines", "gsx/title_line.png", DrawTitleLines) && ok;
+    ok = DrawWholePicture(ctx, 350, 270, "goggles", "gsx/big_nvg.png", DrawGoggles) && ok;
+    ok = DrawWholePicture(ctx, 350, 270, "goggle glow", "gsx/big_nvg_l.png", DrawGoggleGlow) && ok;
     return ok;
 }
 
