@@ -18,11 +18,6 @@ uint8_t CountByte(int16_t count) { return static_cast<uint8_t>(count & 0xFF); }
 
 int16_t CountFromByte(uint8_t b) { return b == 255 ? -1 : b; }
 
-void PutBigEndian16(uint8_t* record, int offset, uint16_t value) {
-    record[offset] = static_cast<uint8_t>(value >> 8);
-    record[offset + 1] = static_cast<uint8_t>(value & 0xFF);
-}
-
 }  // namespace
 
 void CommitProgress() {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-constexpr int ShipNodeCount = 54;
-constexpr int ShipRoomCount = 61;
+#include "shell/save_record.h"
+
 constexpr int NoDestination = 255;
 
 struct ShipNode {

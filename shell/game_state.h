@@ -10,6 +10,9 @@
 
 #include <cstdint>
 
+#include "shell/room_image.h"
+#include "shell/save_record.h"
+
 class StageEditor;
 class Briefing;
 class EventScript;
@@ -61,7 +64,6 @@ extern int FadeLevel;               // shared fade counter
 constexpr int AmmoSlots = 20;
 constexpr int MaterialSlots = 10;
 constexpr int GadgetSlots = 20;
-constexpr int ProgressBytes = 512;
 
 extern uint8_t Heroine;             // 0 first heroine, 1 second heroine
 extern uint8_t Costume;             // 0 or 1
@@ -84,12 +86,6 @@ extern uint8_t SavedProgress[ProgressBytes];   // committed progress: what a sav
 extern uint8_t LiveProgress[ProgressBytes];    // the room attempt in play
 
 // --- Current room (rebuilt by every room load) ----------------------------------
-
-constexpr int MapColumns = 60;
-constexpr int MapRows = 45;
-constexpr int CellSize = 40;
-constexpr int RoomImageBytes = 3000;
-constexpr int DoorExitCount = 10;
 
 extern uint8_t RoomImage[RoomImageBytes];      // the raw room file or editor stage as loaded
 extern int16_t MapGrid[MapColumns][MapRows];   // cell values, column-major: MapGrid[column][row]

@@ -4,31 +4,7 @@
 
 #include <cstdint>
 
-// Scene numbers.
-enum Scene {
-    SceneLoadAssets = 0,
-    SceneLogo = 3,
-    SceneTitle = 5,
-    SceneCharacterSelect = 7,
-    SceneStageLoading = 8,
-    SceneSaveSlots = 9,
-    ScenePlay = 10,
-    SceneContinue = 11,
-    SceneBriefing = 12,
-    SceneTrialBonus = 15,
-    SceneStory = 20,
-    SceneOptions = 30,
-    SceneKeyConfig = 31,
-    SceneEditorStageList = 49,
-    SceneEditor = 50,
-    SceneTestPlay = 51,
-    SceneTestPlayRestart = 52,
-    SceneTestPlayReturn = 54,
-    SceneFirstCutscene = 60,
-    SceneUnlockNotice = 61,
-    SceneFileError = 98,
-    SceneVersionError = 99,
-};
+#include "shell/scene_numbers.h"
 
 using SceneHandler = void (*)(uint32_t pad);
 

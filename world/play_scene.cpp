@@ -37,8 +37,6 @@ const int16_t RoomOpenings[8][10][4] = {
 
 namespace {
 
-constexpr int RoomBase[8] = {71, 76, 87, 96, 103, 109, 116, 124};
-constexpr int VisitBase[8] = {230, 235, 243, 250, 260, 266, 272, 277};
 constexpr int ExitFadeStep = 5;
 constexpr int ExitFadeEnd = 249;   // past this the hand-over runs
 
@@ -100,10 +98,6 @@ void RunExitFade() {
 }
 
 }  // namespace
-
-int RoomStateOffset(int area, int room) { return RoomBase[area & 7] + room; }
-int BestTargetsOffset(int area, int room) { return 229 + RoomBase[area & 7] + room; }
-int NodeVisitedOffset(int area, int node) { return VisitBase[area & 7] + node; }
 
 void StageLoadingScene(uint32_t) {
     DrawRect(0, 0, 800, 600, MakeColour(0, 0, 0), 1);

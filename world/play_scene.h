@@ -4,12 +4,6 @@
 
 #include <cstdint>
 
-// Room progress bytes of LiveProgress: map state (0 hidden, 1 open, 3 all
-// targets destroyed) and best targets per room, visited flag per map node.
-int RoomStateOffset(int area, int room);
-int BestTargetsOffset(int area, int room);
-int NodeVisitedOffset(int area, int node);
-
 constexpr int MapNodesPerArea[8] = {5, 8, 7, 10, 6, 6, 5, 7};
 // Room codes (area x 100 + room, both from 1) a node opens when the heroine
 // arrives at it through an exit door; 0 = none.

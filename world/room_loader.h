@@ -6,18 +6,7 @@
 #include <cstdint>
 #include <string>
 
-constexpr int EnemySetupCount = 20;
-constexpr int EnemySetupFields = 10;
-
-// Room image layout: every field is one byte.
-constexpr int RoomCellBytes = 2700;          // row-major cells: byte j is (j mod 60, j div 60)
-constexpr int RoomDoorExitsOffset = 2700;    // 10 pairs (area + 1, node + 1)
-constexpr int RoomEnemySetupOffset = 2720;   // 20 records of 10 bytes
-constexpr int RoomWidthOffset = 2920;
-constexpr int RoomHeightOffset = 2921;
-constexpr int RoomLitOffset = 2925;
-constexpr int RoomReinforcementOffset = 2926;
-constexpr int RoomMinimumBytes = 2927;       // a room file must hold at least the settings
+#include "shell/room_image.h"
 
 // Set-up records of the room's enemies; cell value 201 + k places record k.
 extern int16_t EnemySetup[EnemySetupCount][EnemySetupFields];
