@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "player/heroine.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 #include "tests/support/game_harness.h"
 #include "world/play_scene.h"
 
