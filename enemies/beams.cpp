@@ -10,6 +10,7 @@
 #include "player/heroine.h"
 #include "player/weapons.h"
 #include "shell/game_state.h"
+#include "world/block_kinds.h"
 #include "world/blocks.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr float StepLength = 10;
 constexpr float Reach = 600;
 constexpr int MaxSteps = 70;     // 61 steps pass the reach; a bound against odd end points
 constexpr float ProbeHalf = 5;   // the marching point tests a 10 x 10 square
-constexpr int LadderKind = 65;
 constexpr int EndDotRadius = 2;
 // The heroine's box for beams: 10 pixels either side, 23 up and down.
 constexpr int BoxHalfWidth = 10, BoxHalfHeight = 23;
@@ -35,7 +35,7 @@ struct BeamEnd {
 bool SolidBlockInTheWay(float bx, float by) {
     for (int slot = 0; slot < BlockCount; ++slot) {
         const Block& b = BlockPool[slot];
-        if (!IsSolid(b) || b.Kind == LadderKind) continue;
+        if (!IsSolid(b) || b.Kind == BlockKindLadder) continue;
         float left = static_cast<float>(b.X + b.Left), right = static_cast<float>(b.X + b.Right);
         float top = static_cast<float>(b.Y + b.Top), bottom = static_cast<float>(b.Y + b.Bottom);
         if (left < bx + ProbeHalf && bx - ProbeHalf < right && top < by + ProbeHalf && by - ProbeHalf < bottom)

@@ -26,6 +26,7 @@
 #pragma once
 
 #include "enemies/shots.h"
+#include "world/block_kinds.h"
 #include "world/blocks.h"
 #include "world/geometry.h"
 
@@ -52,11 +53,6 @@ void BreakGlass(Block& b, int x, int y, bool noisy);
 // A breakable block (kind 89 or 90) goes to pieces.
 void BreakBreakable(Block& b);
 
-constexpr int BlockKindTarget = 20;
-constexpr int BlockKindLadder = 65;
-constexpr int BlockKindGlass = 82;
-constexpr int BlockKindBreakable = 89;
-constexpr int BlockKindSteel = 90;
 constexpr int GlassNoiseRadius = 400;
 
 // --- Handlers ----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "player/heroine.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "world/block_kinds.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int MaxLength = 400;
 constexpr int RetractStep = 30;
 
 // Pitfall floors do not hold a hook.
-bool HoldsHook(const Block& b) { return IsSolid(b) && b.Kind != 61 && b.Kind != 62; }
+bool HoldsHook(const Block& b) { return IsSolid(b) && b.Kind != BlockKindPitfall && b.Kind != BlockKindThinUndrawn; }
 
 bool TouchesCeiling(const Shot& s) {
     Box box{s.x - 10, s.y - 10, s.x + 10, s.y + 10};

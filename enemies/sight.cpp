@@ -10,12 +10,12 @@
 #include "player/heroine.h"
 #include "player/weapons.h"
 #include "shell/game_state.h"
+#include "world/block_kinds.h"
 #include "world/blocks.h"
 
 namespace {
 
 constexpr double DegreesPerRadian = 180 / 3.141592;
-constexpr int LadderKind = 65;
 constexpr int NoTurn = 99;
 constexpr int NoiseTurnDelay = 15;
 
@@ -46,7 +46,7 @@ bool SegmentsCross(Point p, Point q, Point a, Point b) {
 bool LineBlocked(Point eye, Point target) {
     for (int slot = 0; slot < BlockCount; ++slot) {
         const Block& b = BlockPool[slot];
-        if (b.InUse != 1 || b.Kind == LadderKind) continue;
+        if (b.InUse != 1 || b.Kind == BlockKindLadder) continue;
         int left = b.X - ScrollX + b.Left, right = b.X - ScrollX + b.Right;
         int top = b.Y + ScrollY + b.Top, bottom = b.Y + ScrollY + b.Bottom;
         Point tl{left, top}, tr{right, top}, bl{left, bottom}, br{right, bottom};

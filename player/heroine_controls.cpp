@@ -7,6 +7,7 @@
 #include "player/weapons.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "world/block_kinds.h"
 #include "world/blocks.h"
 #include "world/camera.h"
 
@@ -89,7 +90,7 @@ void ClimbUp(const HeroinePad& pad, const HeroineProbes& p) {
     ScrollVertically(LadderClimbSpeed);
 }
 
-bool StandsOnLadderTop() { return OnGround() && BlockPool[StandBlock].Kind == 65; }
+bool StandsOnLadderTop() { return OnGround() && BlockPool[StandBlock].Kind == BlockKindLadder; }
 
 // From a ladder's top she drops into it; on it she climbs down.
 void ClimbDown(const HeroinePad& pad) {
@@ -135,10 +136,10 @@ Moved Walk(const HeroinePad& pad) {
     if (PlayerState == HeroineClimbingLedge || WallCling || Hanging || FireCounter != 0) return moved;
     if (OnGround() && PlayerX > 0) {
         int kind = BlockPool[StandBlock].Kind;
-        if (kind == 75) {
+        if (kind == BlockKindConveyorRight) {
             PushHeroineX(ConveyorSpeed);
             moved.right = true;
-        } else if (kind == 76) {
+        } else if (kind == BlockKindConveyorLeft) {
             PushHeroineX(-ConveyorSpeed);
             moved.left = true;
         }

@@ -6,27 +6,26 @@
 #include "player/weapons.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "world/block_kinds.h"
 #include "world/blocks.h"
 #include "world/camera.h"
 
 namespace {
 
-constexpr int LadderKind = 65;
-constexpr int NoisyFloorKind = 91;
 constexpr int LandingNoiseRadius = 200;
 
 // The top of a ladder carries her unless she is climbing it, reaching into
 // it, still rising from a jump, or down.
 bool LadderCarriesHer(const Block& b) {
-    return b.InUse == 1 && b.Kind == LadderKind && !OnLadder && LadderTouch == 0 && !Rising &&
+    return b.InUse == 1 && b.Kind == BlockKindLadder && !OnLadder && LadderTouch == 0 && !Rising &&
            PlayerState != HeroineDown;
 }
 
 int JumpPadPower(int kind) {
     switch (kind) {
-    case 83: return 20;
-    case 84: return 25;
-    case 85: return 30;
+    case BlockKindJumpPadLow: return 20;
+    case BlockKindJumpPadMiddle: return 25;
+    case BlockKindJumpPadHigh: return 30;
     default: return 0;
     }
 }
@@ -62,7 +61,7 @@ void MakeNoiseAtHeroine(int radius) {
 }
 
 bool StepsAreLoud() {
-    return OnGround() && BlockPool[StandBlock].Kind == NoisyFloorKind && EquippedGadget != GadgetFeatherBoots;
+    return OnGround() && BlockPool[StandBlock].Kind == BlockKindNoisyFloor && EquippedGadget != GadgetFeatherBoots;
 }
 
 void FindGround(const HeroineProbes& p) {

@@ -3,14 +3,16 @@
 #include "player/heroine.h"
 #include "player/heroine_moves.h"
 #include "shell/game_state.h"
+#include "world/block_kinds.h"
 #include "world/blocks.h"
 
 namespace {
 
-constexpr int LadderKind = 65;
 constexpr int StripDepth = 10;   // how far below a top edge a hand or head can catch it
 
-bool IsPipe(const Block& b) { return b.InUse == 1 && !b.Solid && b.Kind >= 86 && b.Kind <= 88; }
+bool IsPipe(const Block& b) {
+    return b.InUse == 1 && !b.Solid && b.Kind >= BlockKindPipeFirst && b.Kind <= BlockKindPipeLast;
+}
 
 }  // namespace
 
@@ -25,7 +27,7 @@ Box BlockTopStrip(const Block& b) {
     return box;
 }
 
-bool IsWall(const Block& b) { return IsSolid(b) && b.Kind != LadderKind; }
+bool IsWall(const Block& b) { return IsSolid(b) && b.Kind != BlockKindLadder; }
 
 int FirstWallOverlapping(const Box& box, int skipSlot) {
     for (int slot = 0; slot < BlockCount; ++slot)

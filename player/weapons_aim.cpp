@@ -5,6 +5,7 @@
 #include "player/heroine.h"
 #include "player/weapons.h"
 #include "shell/game_state.h"
+#include "world/block_kinds.h"
 #include "world/blocks.h"
 #include "world/geometry.h"
 
@@ -22,7 +23,7 @@ bool NearSolidBlock(int x, int y) {
     Box probe{x - Reach, y - Reach, x + Reach, y + Reach};
     for (int slot = 0; slot < BlockCount; ++slot) {
         const Block& b = BlockPool[slot];
-        if (!IsSolid(b) || b.Kind == 65) continue;
+        if (!IsSolid(b) || b.Kind == BlockKindLadder) continue;
         int left = b.X - ScrollX, top = b.Y + ScrollY;
         if (Overlaps(probe, {left + b.Left, top + b.Top, left + b.Right, top + b.Bottom})) return true;
     }

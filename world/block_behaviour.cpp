@@ -1,5 +1,7 @@
 #include "world/block_behaviour.h"
 
+#include <cstdlib>
+
 #include "enemies/alert.h"
 #include "enemies/shots.h"
 #include "platform/platform.h"
@@ -11,52 +13,33 @@
 #include "shell/scene_objects.h"
 #include "story/cutscene.h"
 #include "story/event_script.h"
+#include "world/block_kinds.h"
 #include "world/geometry.h"
 #include "world/play_scene.h"
 #include "world/stage_tables.h"
 
+int TileSheetOf(int group) {
+    // TileSheet slot of every sheet group, from the names of the sheets the area loads.
+    static const struct SheetSlots {
+        int8_t slot[256];
+        SheetSlots() {
+            for (auto& s : slot) s = -1;
+            for (int i = 0; i < TileSheetCount; ++i) {
+                int named = std::atoi(TileSheetNames[i]);
+                if (named > 0 && named < 256) slot[named] = static_cast<int8_t>(i);
+            }
+        }
+    } slots;
+    if (group == SmallDecorationFirst) return DecorSheet[0];
+    if (group == LargeDecorationFirst) return DecorSheet[1];
+    if (group == ItemSheetGroup) return ItemSheet;
+    if (group <= 0 || group >= 256 || slots.slot[group] < 0) return -1;
+    return TileSheet[slots.slot[group]];
+}
+
 namespace {
 
 // --- Where and how a block draws ----------------------------------------------
-
-// The tile sheet slot of a kind group (the sheet is named after the group's first kind).
-int TileSheetOf(int group) {
-    switch (group) {
-    case 10: return TileSheet[0];
-    case 11: return TileSheet[1];
-    case 20: return TileSheet[2];
-    case 21: return TileSheet[3];
-    case 25: return TileSheet[4];
-    case 30: return TileSheet[5];
-    case 35: return TileSheet[6];
-    case 38: return TileSheet[7];
-    case 41: return TileSheet[8];
-    case 44: return TileSheet[9];
-    case 47: return TileSheet[10];
-    case 56: return TileSheet[11];
-    case 58: return TileSheet[12];
-    case 59: return TileSheet[13];
-    case 60: return TileSheet[14];
-    case 61: return TileSheet[15];
-    case 64: return TileSheet[16];
-    case 65: return TileSheet[17];
-    case 66: return TileSheet[18];
-    case 75: return TileSheet[19];
-    case 77: return TileSheet[20];
-    case 79: return TileSheet[21];
-    case 82: return TileSheet[22];
-    case 83: return TileSheet[23];
-    case 86: return TileSheet[24];
-    case 89: return TileSheet[25];
-    case 90: return TileSheet[26];
-    case 91: return TileSheet[27];
-    case 99: return TileSheet[28];
-    case 130: return TileSheet[29];
-    case 190: return TileSheet[30];
-    case 1: return TileSheet[31];
-    default: return -1;
-    }
-}
 
 // The context of one block's frame: its slot, its screen position, whether its
 // timers run this frame.
@@ -66,9 +49,14 @@ struct BlockFrame {
     int sx, sy;        // screen position of the cell's top-left corner
     bool live;         // timers, triggers and heroine checks run (not paused, not the editor)
     bool editor;       // drawing the editor's map
+    int sheet;         // the image of the kind's sheet group
 
-    void Draw(int group, int srcX, int srcY, int w, int h, int dx = 0, int dy = 0, int mirrored = 0) const {
-        DrawImageRegion(sx + dx, sy + dy, srcX, srcY, w, h, TileSheetOf(group), 1, mirrored);
+    // Draws from the kind's sheet with transparency.
+    void Draw(int srcX, int srcY, int w, int h, int dx = 0, int dy = 0, int mirrored = 0) const {
+        DrawImageRegion(sx + dx, sy + dy, srcX, srcY, w, h, sheet, 1, mirrored);
+    }
+    void DrawOpaque(int srcX, int srcY, int w, int h) const {
+        DrawImageRegion(sx, sy, srcX, srcY, w, h, sheet, 0, 0);
     }
 };
 
@@ -85,11 +73,11 @@ void AdvanceGlow(Block& b) {
 }
 
 // The first copy drawn normally, the others added at the given blend.
-void DrawGlow(const BlockFrame& f, int group, int srcX, int srcY, int w, int h, int dx, int dy, int n,
+void DrawGlow(const BlockFrame& f, int srcX, int srcY, int w, int h, int dx, int dy, int n,
               int blend) {
     for (int i = 0; i < n; ++i) {
         if (i == 1) SetBlendMode(BlendAdd, blend);
-        f.Draw(group, srcX, srcY, w, h, dx, dy);
+        f.Draw(srcX, srcY, w, h, dx, dy);
     }
     SetBlendMode(BlendOpaque, 0);
 }
@@ -119,8 +107,8 @@ void ExitDoor(const BlockFrame& f) {
     Block& b = f.b;
     DrawRect(f.sx, f.sy, f.sx + 40, f.sy + 80, MakeColour(0, 0, 0), 1);
     DrawRect(f.sx, f.sy, f.sx + 40, f.sy + 80, MakeColour(64, 64, 64), 0);
-    f.Draw(1, b.Phase, 0, 40 - b.Phase, 80, 0, 0);
-    f.Draw(1, 40, 0, 40 - b.Phase, 80, b.Phase, 0);
+    f.Draw(b.Phase, 0, 40 - b.Phase, 80, 0, 0);
+    f.Draw(40, 0, 40 - b.Phase, 80, b.Phase, 0);
     if (!f.live) return;
     bool here = HeroineActive() && !HeroineAirborne() &&
                 Overlaps(HeroineReachBox(), {f.sx, f.sy, f.sx + 40, f.sy + 80});
@@ -131,16 +119,15 @@ void ExitDoor(const BlockFrame& f) {
 // Devices flicker; modules also let the heroine switch the machines off.
 void DeviceOrModule(const BlockFrame& f) {
     Block& b = f.b;
-    int group = b.Kind == 10 ? 10 : 11;
     if (OnScreen(f.sx, -49)) {
-        f.Draw(group, 0, 0, 40, 80);
+        f.Draw(0, 0, 40, 80);
         SetBlendMode(BlendAdd, 168);
-        for (int i = 0; i < b.Phase; ++i) f.Draw(group, 40, 0, 40, 80);
+        for (int i = 0; i < b.Phase; ++i) f.Draw(40, 0, 40, 80);
         SetBlendMode(BlendOpaque, 0);
     }
     if (!f.live) return;
     b.Phase = static_cast<int16_t>(Random(3) + 1);
-    if (b.Kind == 11 && HeroineActive() && !HeroineAirborne() &&
+    if (b.Kind == BlockKindModule && HeroineActive() && !HeroineAirborne() &&
         Overlaps(HeroineReachBox(), {f.sx, f.sy, f.sx + 40, f.sy + 80}))
         ModuleReach = 1;
 }
@@ -150,8 +137,8 @@ void StoryTrigger(const BlockFrame& f) {
     const Block& b = f.b;
     if (!f.live || !HeroineActive() || HeroineAirborne()) return;
     if (!Overlaps(HeroineReachBox(), {f.sx, f.sy, f.sx + 40, f.sy + 120})) return;
-    bool event = b.Kind == 15 || b.Kind == 16;
-    int which = (b.Kind == 15 || b.Kind == 17) ? 0 : 1;
+    bool event = b.Kind == BlockKindEventTrigger1 || b.Kind == BlockKindEventTrigger2;
+    int which = (b.Kind == BlockKindEventTrigger1 || b.Kind == BlockKindCutsceneTrigger1) ? 0 : 1;
     int number = event ? EventTable[AreaNo][RoomNo][which] : CinemaTable[AreaNo][RoomNo][which];
     // A number whose flag would lie past the record never starts.
     int seenOffset = event ? EventFlagOffset(number) : CutsceneFlagOffset(number);
@@ -176,7 +163,7 @@ void StoryTrigger(const BlockFrame& f) {
 void Target(const BlockFrame& f) {
     Block& b = f.b;
     if (b.InUse == 1) {
-        f.Draw(20, 0, 0, 40, 80);
+        f.Draw(0, 0, 40, 80);
         return;
     }
     if (b.Phase == 0 && !f.editor) {
@@ -189,17 +176,17 @@ void Target(const BlockFrame& f) {
             SpawnShot(ShotRisingLabel, b.X - 20, b.Y - 10, 0, 0, 0, 0);
         }
     }
-    f.Draw(20, 0, 65, 40, 25, 0, 65);
+    f.Draw(0, 65, 40, 25, 0, 65);
 }
 
 void Spikes(const BlockFrame& f) {
     const Block& b = f.b;
     Box zone{};
     switch (b.Kind) {
-    case 21: f.Draw(21, 0, 0, 40, 80, 0, -40); zone = {0, -20, 40, 0}; break;
-    case 22: f.Draw(21, 40, 0, 40, 80); zone = {0, 40, 40, 60}; break;
-    case 23: f.Draw(21, 0, 80, 80, 40); zone = {40, 5, 60, 35}; break;
-    default: f.Draw(21, 0, 120, 80, 40, -40, 0); zone = {-20, 5, 0, 35}; break;
+    case BlockKindSpikesUp: f.Draw(0, 0, 40, 80, 0, -40); zone = {0, -20, 40, 0}; break;
+    case BlockKindSpikesDown: f.Draw(40, 0, 40, 80); zone = {0, 40, 40, 60}; break;
+    case BlockKindSpikesRight: f.Draw(0, 80, 80, 40); zone = {40, 5, 60, 35}; break;
+    default: f.Draw(0, 120, 80, 40, -40, 0); zone = {-20, 5, 0, 35}; break;
     }
     if (!f.live || !HeroineActive() || DamageFlash != 0) return;
     Box onScreen{f.sx + zone.left, f.sy + zone.top, f.sx + zone.right, f.sy + zone.bottom};
@@ -208,18 +195,19 @@ void Spikes(const BlockFrame& f) {
 
 void GlowingPlatform(const BlockFrame& f) {
     Block& b = f.b;
-    f.Draw(30, 0, 0, 40, 20);
+    f.Draw(0, 0, 40, 20);
     if (!ReducedEffects) {
-        DrawGlow(f, 30, 0, 20, 40, 20, 0, 0, GlowCount(b), 20);
+        DrawGlow(f, 0, 20, 40, 20, 0, 0, GlowCount(b), 20);
     } else {
         SetBlendMode(BlendAdd, 255);
-        f.Draw(30, 0, 20, 40, 20);
+        f.Draw(0, 20, 40, 20);
         SetBlendMode(BlendOpaque, 0);
     }
     if (f.live) AdvanceGlow(b);
 }
 
-void WideBlock(const BlockFrame& f) {
+// Walls and platforms: each sheet holds its kinds side by side or stacked.
+void ShapedBlock(const BlockFrame& f) {
     const Block& b = f.b;
     int k = b.Kind;
     if (k >= 38 && k <= 40) {
@@ -227,22 +215,22 @@ void WideBlock(const BlockFrame& f) {
     } else if (!OnScreen(f.sx, -49)) {
         return;
     }
-    if (k >= 25 && k <= 29) f.Draw(25, (k - 25) * 40, 0, 40, 40);
-    else if (k >= 35 && k <= 37) f.Draw(35, 0, (k - 35) * 40, 80, 40);
-    else if (k >= 38 && k <= 40) f.Draw(38, 0, (k - 38) * 40, 120, 40);
-    else if (k >= 41 && k <= 43) f.Draw(41, (k - 41) * 40, 0, 40, 80);
-    else if (k >= 44 && k <= 46) f.Draw(44, (k - 44) * 40, 0, 40, 120);
-    else if (k >= 47 && k <= 55) f.Draw(47, ((k - 47) % 3) * 80, ((k - 47) / 3) * 80, 80, 80);
-    else if (k == 56 || k == 57) f.Draw(56, 0, (k - 56) * 80, 80, 80, 0, -40);
+    if (k >= 25 && k <= 29) f.Draw((k - 25) * 40, 0, 40, 40);
+    else if (k >= 35 && k <= 37) f.Draw(0, (k - 35) * 40, 80, 40);
+    else if (k >= 38 && k <= 40) f.Draw(0, (k - 38) * 40, 120, 40);
+    else if (k >= 41 && k <= 43) f.Draw((k - 41) * 40, 0, 40, 80);
+    else if (k >= 44 && k <= 46) f.Draw((k - 44) * 40, 0, 40, 120);
+    else if (k >= 47 && k <= 55) f.Draw(((k - 47) % 3) * 80, ((k - 47) / 3) * 80, 80, 80);
+    else if (k == 56 || k == 57) f.Draw(0, (k - 56) * 80, 80, 80, 0, -40);
 }
 
 // The 3 x 1 block's lamp: lit for three frames, dim for three, dark for three.
 void Lamp(const BlockFrame& f) {
     Block& b = f.b;
-    if (b.Kind != 38) return;
+    if (b.Kind != BlockKindLampBlock) return;
     if (OnScreen(f.sx, -119)) {
-        if (b.Blink < 3) f.Draw(38, 120, 0, 22, 16, 15, 16);
-        else if (b.Blink < 6) f.Draw(38, 120, 16, 22, 16, 15, 16);
+        if (b.Blink < 3) f.Draw(120, 0, 22, 16, 15, 16);
+        else if (b.Blink < 6) f.Draw(120, 16, 22, 16, 15, 16);
     }
     if (f.live && ++b.Blink > 8) b.Blink = 0;
 }
@@ -264,7 +252,7 @@ void OpenShutterStep(Block& b) {
 
 void Shutter(const BlockFrame& f) {
     Block& b = f.b;
-    f.Draw(58, 0, b.Phase, 40, 120 - b.Phase);
+    f.Draw(0, b.Phase, 40, 120 - b.Phase);
     if (!f.live) return;
     if (b.Phase != 0) {
         OpenShutterStep(b);
@@ -276,11 +264,11 @@ void Shutter(const BlockFrame& f) {
 
 void StoryShutter(const BlockFrame& f) {
     Block& b = f.b;
-    int index = b.Kind - 66;
+    int index = b.Kind - StoryShutterFirst;
     if (b.Phase == 0) {
-        f.Draw(66, index * 40, 0, 40, 120);
+        f.Draw(index * 40, 0, 40, 120);
     } else {
-        DrawImageRegion(f.sx, f.sy, index * 40, b.Phase, 40, 120 - b.Phase, TileSheetOf(66), 0, 0);
+        f.DrawOpaque(index * 40, b.Phase, 40, 120 - b.Phase);
     }
     if (!f.live) return;
     if (b.Phase != 0) {
@@ -292,29 +280,29 @@ void StoryShutter(const BlockFrame& f) {
 }
 
 // Crumbling frame k = 1..8 is the first with Timer < 8k or Timer > 200 - 3k.
-void DrawCrumbling(const BlockFrame& f, int group) {
+void DrawCrumbling(const BlockFrame& f) {
     const Block& b = f.b;
     static const int frameX[8] = {40, 80, 120, 160, 0, 40, 80, 120};
     static const int frameY[8] = {0, 0, 0, 0, 40, 40, 40, 40};
     if (b.Timer == 0) {
-        f.Draw(group, 0, b.Blink < 10 ? 0 : 80, 40, 40);
+        f.Draw(0, b.Blink < 10 ? 0 : 80, 40, 40);
         return;
     }
     for (int k = 1; k <= 8; ++k)
         if (b.Timer < 8 * k || b.Timer > 200 - 3 * k) {
-            f.Draw(group, frameX[k - 1], frameY[k - 1], 40, 40);
+            f.Draw(frameX[k - 1], frameY[k - 1], 40, 40);
             return;
         }
-    f.Draw(group, 160, 40, 40, 40);
+    f.Draw(160, 40, 40, 40);
 }
 
 void CrumblingBlock(const BlockFrame& f) {
     Block& b = f.b;
-    DrawCrumbling(f, b.Kind);
+    DrawCrumbling(f);
     if (!f.live) return;
     if (++b.Blink > 20) b.Blink = 0;
     bool touched = StandsOrHangsOn(f.slot);
-    if (b.Kind == 59) {
+    if (b.Kind == BlockKindCrumblingReturns) {
         // Once touched it keeps crumbling and comes back whole.
         if (b.Timer > 0 || touched) b.Timer += 1;
         if (b.Timer == 72) {
@@ -347,7 +335,7 @@ void Pitfall(const BlockFrame& f) {
                 break;
             }
     }
-    f.Draw(61, 0, row, 80, 40);
+    f.Draw(0, row, 80, 40);
     if (!f.live) return;
     if (b.Solid) {
         if (StandBlock == f.slot && ++b.Timer > 59) b.Solid = 0;
@@ -366,12 +354,12 @@ void Pitfall(const BlockFrame& f) {
 }
 
 void HidingSpace(const BlockFrame& f) {
-    DrawImageRegion(f.sx, f.sy, 0, 0, 40, 80, TileSheetOf(64), 0, 0);
+    f.DrawOpaque(0, 0, 40, 80);
     if (f.live && Overlaps(HeroineReachBox(), {f.sx, f.sy, f.sx + 40, f.sy + 80})) HideReach = 1;
 }
 
 void Ladder(const BlockFrame& f) {
-    f.Draw(65, 0, 0, 40, 40);
+    f.Draw(0, 0, 40, 40);
     if (!f.live) return;
     if (Overlaps({PlayerX - 20, PlayerY - 40, PlayerX + 20, PlayerY + 5}, {f.sx, f.sy, f.sx + 40, f.sy + 40})) {
         LadderTouch = 1;
@@ -384,17 +372,17 @@ void Ladder(const BlockFrame& f) {
 void Conveyor(const BlockFrame& f) {
     Block& b = f.b;
     int row = b.Phase < 5 ? 0 : b.Phase < 10 ? 40 : b.Phase < 15 ? 80 : b.Phase < 20 ? 120 : 160;
-    f.Draw(75, b.Kind == 75 ? 0 : 80, row, 80, 40);
+    f.Draw(b.Kind == BlockKindConveyorRight ? 0 : 80, row, 80, 40);
     if (f.live && ++b.Phase > 24) b.Phase = 0;
 }
 
 void ElectricBlock(const BlockFrame& f) {
     Block& b = f.b;
-    f.Draw(77, 0, 0, 40, 40);
-    f.Draw(77, 0, 40, 40, 40, 0, -40);
-    if (Random(2) == 0) f.Draw(77, 0, 80, 40, 40, 0, -40);
-    else if (Random(2) == 1) f.Draw(77, 0, 120, 40, 40, 0, -40);
-    else if (Random(2) == 2) f.Draw(77, 0, 160, 40, 40, 0, -40);
+    f.Draw(0, 0, 40, 40);
+    f.Draw(0, 40, 40, 40, 0, -40);
+    if (Random(2) == 0) f.Draw(0, 80, 40, 40, 0, -40);
+    else if (Random(2) == 1) f.Draw(0, 120, 40, 40, 0, -40);
+    else if (Random(2) == 2) f.Draw(0, 160, 40, 40, 0, -40);
     if (!f.live) return;
     AdvanceGlow(b);
     if (HeroineActive() && PlayerState != HeroineKnockedBack && DamageFlash == 0 && !PlayerHidden &&
@@ -407,9 +395,9 @@ void ElectricBlock(const BlockFrame& f) {
 
 void VanishingBlock(const BlockFrame& f) {
     Block& b = f.b;
-    if (b.Solid || f.editor) f.Draw(79, (b.Kind - 79) * 40, 0, 40, 40);
+    if (b.Solid || f.editor) f.Draw((b.Kind - 79) * 40, 0, 40, 40);
     if (!f.live) return;
-    int period = b.Kind == 79 ? 150 : b.Kind == 80 ? 250 : 350;
+    int period = b.Kind == BlockKindVanishingShort ? 150 : b.Kind == BlockKindVanishingMedium ? 250 : 350;
     b.Phase += 1;
     if (b.Phase == period / 2) {
         b.Solid = 0;
@@ -424,7 +412,7 @@ void VanishingBlock(const BlockFrame& f) {
 
 void JumpPad(const BlockFrame& f) {
     Block& b = f.b;
-    int base = (b.Kind - 83) * 160;
+    int base = (b.Kind - BlockKindJumpPadLow) * 160;
     int dx = 0, dy = 0;
     int p = b.Phase;
     if (p == 0) {
@@ -435,21 +423,21 @@ void JumpPad(const BlockFrame& f) {
     else if (p < 24) dx = 80;
     else if (p < 29) {
     } else if (p < 34) dx = 80;
-    f.Draw(83, base + dx, dy, 80, 80, 0, -40);
+    f.Draw(base + dx, dy, 80, 80, 0, -40);
     if (f.live && b.Phase > 0 && ++b.Phase > 38) b.Phase = 0;
 }
 
 void NoisyFloor(const BlockFrame& f) {
     Block& b = f.b;
-    f.Draw(91, 10, 0, 40, 40);
-    DrawGlow(f, 91, 70, 0, 40, 40, 0, 0, GlowCount(b), 24);
+    f.Draw(10, 0, 40, 40);
+    DrawGlow(f, 70, 0, 40, 40, 0, 0, GlowCount(b), 24);
     if (f.live) AdvanceGlow(b);
 }
 
 void Goal(const BlockFrame& f) {
     Block& b = f.b;
-    f.Draw(99, 0, 0, 80, 80);
-    DrawGlow(f, 99, 0, 100, 80, 120, 0, -20, GlowCount(b), 16);
+    f.Draw(0, 0, 80, 80);
+    DrawGlow(f, 0, 100, 80, 120, 0, -20, GlowCount(b), 16);
     if (!f.live) return;
     AdvanceGlow(b);
     if (!HeroineAirborne() && AlertTimer == 0 && HeroineActive() &&
@@ -463,10 +451,10 @@ void Goal(const BlockFrame& f) {
 
 void Decoration(const BlockFrame& f) {
     const Block& b = f.b;
-    if (b.Kind <= 109) {
-        DrawImageRegion(f.sx, f.sy, (b.Kind - 100) * 40, 0, 40, 40, DecorSheet[0], 1, 0);
+    if (b.Kind < LargeDecorationFirst) {
+        f.Draw((b.Kind - SmallDecorationFirst) * 40, 0, 40, 40);
     } else {
-        DrawImageRegion(f.sx, f.sy, (b.Kind - 110) * 80, 0, 80, 80, DecorSheet[1], 1, 0);
+        f.Draw((b.Kind - LargeDecorationFirst) * 80, 0, 80, 80);
     }
 }
 
@@ -476,12 +464,12 @@ void StoryCharacter(const BlockFrame& f) {
     int mirrored = b.Kind % 2;
     switch (b.Kind) {
     case 130:
-    case 131: f.Draw(130, step * 120, 0, 120, 108, -40, -13, mirrored); break;
-    case 132: f.Draw(130, step * 120, 108, 120, 108, -45, -13, mirrored); break;
-    case 133: f.Draw(130, step * 120, 120, 120, 108, -40, -2, mirrored); break;
+    case 131: f.Draw(step * 120, 0, 120, 108, -40, -13, mirrored); break;
+    case 132: f.Draw(step * 120, 108, 120, 108, -45, -13, mirrored); break;
+    case 133: f.Draw(step * 120, 120, 120, 108, -40, -2, mirrored); break;
     default: {
         static const int smallX[3] = {10, 60, 110};
-        f.Draw(130, smallX[step], 216, 50, 100, b.Kind == 134 ? 5 : -15, -8, mirrored);
+        f.Draw(smallX[step], 216, 50, 100, b.Kind == 134 ? 5 : -15, -8, mirrored);
         break;
     }
     }
@@ -523,50 +511,53 @@ void Pickup(const BlockFrame& f) {
     Block& b = f.b;
     int y = f.sy + b.BobOffset;
     SetBlendMode(BlendAlpha, 128);
-    DrawImageRegion(f.sx - 19, y - 21, 0, 432, 80, 80, ItemSheet, 1, 0);
+    DrawImageRegion(f.sx - 19, y - 21, 0, 432, 80, 80, f.sheet, 1, 0);
     if (b.Blink) {
         SetBlendMode(BlendAdd, 128);
-        DrawImageRegion(f.sx - 19, y - 21, 0, 432, 80, 80, ItemSheet, 1, 0);
+        DrawImageRegion(f.sx - 19, y - 21, 0, 432, 80, 80, f.sheet, 1, 0);
     }
     SetBlendMode(BlendOpaque, 0);
-    DrawImageRegion(f.sx, y, PickupIconX(b.Kind), PickupIconY(b.Kind), 40, 40, ItemSheet, 1, 0);
+    DrawImageRegion(f.sx, y, PickupIconX(b.Kind), PickupIconY(b.Kind), 40, 40, f.sheet, 1, 0);
     if (!f.live) return;
     b.Blink ^= 1;
     Bob(b);
-    if (Heroine == 1 && b.Kind == 187) return;  // the second heroine leaves this one
+    if (Heroine == 1 && b.Kind == PickupSecondHeroineSkips) return;  // the second heroine leaves this one
     if (Overlaps({f.sx + 6, f.sy + 10, f.sx + 33, f.sy + 40}, HeroineBodyBox())) CollectPickup(b.Kind, f.slot);
 }
 
 void RunKind(const BlockFrame& f) {
-    int k = f.b.Kind;
-    if (k >= 1 && k <= 9) ExitDoor(f);
-    else if (k == 10 || k == 11) DeviceOrModule(f);
-    else if (k >= 15 && k <= 18) StoryTrigger(f);
-    else if (k == 20) Target(f);
-    else if (k >= 21 && k <= 24) Spikes(f);
-    else if (k >= 30 && k <= 34) GlowingPlatform(f);
-    else if ((k >= 25 && k <= 29) || (k >= 35 && k <= 57)) {
-        WideBlock(f);
+    const Block& b = f.b;
+    switch (BlockKindOf(b.Kind).handler) {
+    case HandlerExitDoor: ExitDoor(f); break;
+    case HandlerDevice: DeviceOrModule(f); break;
+    case HandlerStoryTrigger: StoryTrigger(f); break;
+    case HandlerTarget: Target(f); break;
+    case HandlerSpikes: Spikes(f); break;
+    case HandlerShapedBlock:
+        ShapedBlock(f);
         Lamp(f);
-    } else if (k == 58) Shutter(f);
-    else if (k == 59 || k == 60) CrumblingBlock(f);
-    else if (k == 61) Pitfall(f);
-    else if (k == 64) HidingSpace(f);
-    else if (k == 65) Ladder(f);
-    else if (k >= 66 && k <= 74) StoryShutter(f);
-    else if (k == 75 || k == 76) Conveyor(f);
-    else if (k == 77) ElectricBlock(f);
-    else if (k >= 79 && k <= 81) VanishingBlock(f);
-    else if (k == 82) f.Draw(82, 0, 0, 40, 80);
-    else if (k >= 83 && k <= 85) JumpPad(f);
-    else if (k >= 86 && k <= 88) f.Draw(86, (k - 86) * 40, 0, 40, 40);
-    else if (k == 89) f.Draw(89, 0, 0, 40, 40);
-    else if (k == 90) f.Draw(90, 0, 0, 40, 80);
-    else if (k == 91) NoisyFloor(f);
-    else if (k == 99) Goal(f);
-    else if (k >= 100 && k <= 115) Decoration(f);
-    else if (k >= 130 && k <= 135) StoryCharacter(f);
-    else if (k >= 141 && k <= 189) Pickup(f);
+        break;
+    case HandlerGlowingPlatform: GlowingPlatform(f); break;
+    case HandlerShutter: Shutter(f); break;
+    case HandlerCrumbling: CrumblingBlock(f); break;
+    case HandlerPitfall: Pitfall(f); break;
+    case HandlerHidingSpace: HidingSpace(f); break;
+    case HandlerLadder: Ladder(f); break;
+    case HandlerStoryShutter: StoryShutter(f); break;
+    case HandlerConveyor: Conveyor(f); break;
+    case HandlerElectric: ElectricBlock(f); break;
+    case HandlerVanishing: VanishingBlock(f); break;
+    case HandlerGlass: f.Draw(0, 0, 40, 80); break;   // broken by shots
+    case HandlerJumpPad: JumpPad(f); break;
+    case HandlerPipe: f.Draw((b.Kind - BlockKindPipeFirst) * 40, 0, 40, 40); break;
+    case HandlerBreakable: f.Draw(0, 0, 40, b.Kind == BlockKindBreakable ? 40 : 80); break;
+    case HandlerNoisyFloor: NoisyFloor(f); break;
+    case HandlerGoal: Goal(f); break;
+    case HandlerDecoration: Decoration(f); break;
+    case HandlerStoryCharacter: StoryCharacter(f); break;
+    case HandlerPickup: Pickup(f); break;
+    case HandlerNone: break;
+    }
 }
 
 }  // namespace
@@ -574,14 +565,15 @@ void RunKind(const BlockFrame& f) {
 bool BlocksOnlyDraw() { return SceneState == SceneEditor; }
 
 void InitialiseBlock(Block& b) {
-    if ((b.Kind >= 30 && b.Kind <= 34) || b.Kind == 91 || b.Kind == 99) b.Timer = 20;
-    if (b.Kind == 38) b.Blink = static_cast<int16_t>(Random(8));
+    BlockHandler handler = BlockKindOf(b.Kind).handler;
+    if (handler == HandlerGlowingPlatform || handler == HandlerNoisyFloor || handler == HandlerGoal) b.Timer = 20;
+    if (b.Kind == BlockKindLampBlock) b.Blink = static_cast<int16_t>(Random(8));
 }
 
 void UpdateBlock(int slot) {
     Block& b = BlockPool[slot];
     bool editor = BlocksOnlyDraw();
-    BlockFrame f{slot, b, 0, 0, !editor && !Paused, editor};
+    BlockFrame f{slot, b, 0, 0, !editor && !Paused, editor, TileSheetOf(BlockKindOf(b.Kind).sheet)};
     if (editor) {
         f.sx = b.X - CellSize * ScrollX;
         f.sy = b.Y - CellSize * ScrollY;
@@ -608,8 +600,8 @@ void UpdateLight(int slot) {
     bool editor = BlocksOnlyDraw();
     int sx = editor ? light.X - CellSize * ScrollX : light.X - ScrollX;
     int sy = editor ? light.Y - CellSize * ScrollY : light.Y + ScrollY;
-    bool big = light.Kind == 190;
-    if (big) DrawImageRegion(sx, sy, 0, 0, 40, 40, TileSheetOf(190), 1, 0);
+    bool big = light.Kind == LightKindFloodlight;
+    if (big) DrawImageRegion(sx, sy, 0, 0, 40, 40, TileSheetOf(LightKindFloodlight), 1, 0);
 
     if (light.InUse == 1 || editor) {
         InLightTest(slot, big ? 140 : 50);

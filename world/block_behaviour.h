@@ -10,5 +10,9 @@ void InitialiseBlock(Block& block);
 void UpdateBlock(int slot);
 // Updates and draws the light in the slot.
 void UpdateLight(int slot);
+// The image of a tile sheet group in the current area (a sheet is named after
+// its first kind; the decoration sheets are 100 and 110, the item sheet
+// ItemSheetGroup); -1 for a group without a sheet.
+int TileSheetOf(int group);
 // True while blocks only draw, as in the stage editor's map.
 bool BlocksOnlyDraw();

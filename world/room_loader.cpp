@@ -10,6 +10,7 @@
 #include "enemies/enemy_pool.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "world/block_kinds.h"
 #include "world/blocks.h"
 #include "world/stage_tables.h"
 
@@ -18,9 +19,6 @@ int16_t EnemySetup[EnemySetupCount][EnemySetupFields];
 namespace {
 
 std::string RoomOverridePath;
-
-constexpr int StartCellFirstHeroine = 95;
-constexpr int StartCellSecondHeroine = 96;
 
 bool CutsceneSeen(int number) { return RecordByte(LiveProgress, CutsceneFlagOffset(number)) != 0; }
 
@@ -61,24 +59,29 @@ void PlaceEnemyCell(int v, int column, int row) {
     SpawnEnemy(kind, column, row, s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9]);
 }
 
+void PlaceStartCell(int v, int c, int r) {
+    PlayerX = CellSize * c + 20;
+    PlayerY = CellSize * r;
+    if (EditorTestPlay) {
+        Heroine = v == StartCellFirstHeroine ? 0 : 1;
+        LoadHeroineSheets();
+    }
+}
+
 void PlaceCell(int v, int c, int r) {
-    if (v == StartCellFirstHeroine || v == StartCellSecondHeroine) {
-        PlayerX = CellSize * c + 20;
-        PlayerY = CellSize * r;
-        if (EditorTestPlay) {
-            Heroine = v == StartCellFirstHeroine ? 0 : 1;
-            LoadHeroineSheets();
-        }
-    } else if (v > 200) {
+    if (v >= EnemyCellFirst) {
         PlaceEnemyCell(v, c, r);
-    } else if (v <= 9) {
-        PlaceBlock(v, c, r, 0);
-    } else if (v >= 190) {
-        PlaceLight(v, c, r, 0);
-    } else {
-        if (v == 20) TargetsInRoom += 1;
-        int kind = ConditionalKind(v);
-        if (kind) PlaceBlock(kind, c, r, 0);
+        return;
+    }
+    if (v == BlockKindTarget) TargetsInRoom += 1;
+    switch (BlockKindOf(v).placement) {
+    case PlaceHeroineStart: PlaceStartCell(v, c, r); break;
+    case PlaceAsLight: PlaceLight(v, c, r, 0); break;
+    case PlaceAsBlock: PlaceBlock(v, c, r, 0); break;
+    case PlaceByStory:
+        if (int kind = ConditionalKind(v)) PlaceBlock(kind, c, r, 0);
+        break;
+    case PlaceNothing: break;
     }
 }
 

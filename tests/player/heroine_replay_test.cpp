@@ -1,17 +1,16 @@
-// Recorded runs of the first heroine through fixture rooms on the headless
-// runner, with her state checked at chosen frames: walking, sneaking, the
-// noisy floor, hiding, the exit door, the ladder, a ledge, a wedge, a pipe,
-// the jump pad and the spikes.
+// Recorded runs of the first heroine through fixture rooms, played in-process
+// as the headless runner plays them, with her state checked at chosen frames:
+// walking, sneaking, the noisy floor, hiding, the exit door, the ladder, a
+// ledge, a wedge, a pipe, the jump pad and the spikes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <iterator>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-#include "tests/support/temp_path.h"
+
+#include "tests/support/replay.h"
 
 namespace {
 
@@ -64,15 +63,6 @@ const Replay Replays[] = {
     {"heroine_hazards", "heroine_spikes", {{28, {{"PlayerState", 51}, {"PlayerHP", 0}}}}},
 };
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-int RunQuietly(const std::string& command) { return std::system((command + " > /dev/null 2>&1").c_str()); }
-
 // The first number under the key in the dump (each key used here appears once
 // before the pools), or the number of noises in the shot pool.
 int Value(const std::string& dump, const std::string& key) {
@@ -80,29 +70,21 @@ int Value(const std::string& dump, const std::string& key) {
         std::regex noise("\"kind\": 27,");
         return static_cast<int>(std::distance(std::sregex_iterator(dump.begin(), dump.end(), noise), {}));
     }
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex("\"" + key + "\": (-?[0-9]+)"))) return -9999;
-    return std::stoi(m[1]);
+    return harness::DumpNumber(dump, key);
 }
 
 class HeroineReplay : public testing::TestWithParam<Replay> {};
 
 TEST_P(HeroineReplay, StateAtTheChosenFrames) {
     const Replay& r = GetParam();
-    std::string image = harness::TempPath(std::string(r.input) + ".img");
-    std::string dump = harness::TempPath(std::string(r.input) + ".json");
-    ASSERT_EQ(RunQuietly(std::string(KAGE_TOOLS_DIR) + "/roomc --room " + KAGE_SOURCE_DIR + "/tests/fixtures/" +
-                         r.room + ".room --to " + image),
-              0);
+    harness::ReplaySetup setup;
+    setup.room = r.room;
+    setup.input = r.input;
+    ASSERT_TRUE(harness::StartReplay(setup));
     for (const Checkpoint& c : r.checkpoints) {
-        std::remove(dump.c_str());
-        ASSERT_EQ(RunQuietly(std::string(KAGE_GAME_DIR) + "/kagebashiri-headless --room-file " + image +
-                             " --frames " + std::to_string(c.frame) + " --input " + KAGE_SOURCE_DIR +
-                             "/tests/replays/" + r.input + ".input --dump " + dump),
-                  0);
-        std::string text = ReadText(dump);
-        ASSERT_FALSE(text.empty());
-        for (const auto& [key, value] : c.expected) EXPECT_EQ(Value(text, key), value) << key << " at frame " << c.frame;
+        harness::PlayReplayTo(c.frame);
+        std::string dump = harness::ReplayDump();
+        for (const auto& [key, value] : c.expected) EXPECT_EQ(Value(dump, key), value) << key << " at frame " << c.frame;
     }
 }
 

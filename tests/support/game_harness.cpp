@@ -36,6 +36,9 @@ bool StartGame(int scene) {
         if (started == 1) AssetLoadingScene(0);
     }
     if (started != 1) return false;
+    // An in-process replay may have moved into a home folder of its own.
+    std::error_code ec;
+    std::filesystem::current_path(Home.path, ec);
     // A test of the image table may have released every image: bring the
     // resident ones back (scenes reload their own when they start).
     int w = 0, h = 0;

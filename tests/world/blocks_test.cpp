@@ -1,9 +1,14 @@
 // The timed gimmicks of a room, run through the block pass frame by frame.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
 #include "player/heroine.h"
+#include "shell/assets.h"
 #include "shell/game_state.h"
 #include "tests/support/game_harness.h"
+#include "world/block_kinds.h"
 #include "world/blocks.h"
 
 namespace {
@@ -112,3 +117,20 @@ TEST(Blocks, TimersStandStillWhilePaused) {
 }
 
 }  // namespace
+
+// A kind whose sheet group the areas do not load would be drawn from nothing:
+// every tile sheet the kind table names is one of the area's sheets, and
+// every area sheet is drawn by some kind.
+TEST(BlockKinds, EverySheetGroupIsOneTheAreaLoads) {
+    std::set<int> loaded;
+    for (const char* name : TileSheetNames) loaded.insert(std::atoi(name));
+    std::set<int> named;
+    for (int i = 0; i < BlockKindRowCount; ++i) {
+        int group = BlockKinds[i].sheet;
+        if (group == 0 || group == ItemSheetGroup || group == SmallDecorationFirst || group == LargeDecorationFirst)
+            continue;
+        EXPECT_TRUE(loaded.count(group)) << BlockKinds[i].name << " draws from sheet " << group;
+        named.insert(group);
+    }
+    EXPECT_EQ(named, loaded);
+}

@@ -1,29 +1,19 @@
-// The whole road from a cold start into the ship, through the real
-// executable: logo, title, a new mission, the first room of the stern walked
-// and jumped through by recorded input, its exit door, the briefing, and the
-// next room at its arrival door.
+// The whole road from a cold start into the ship, played in-process as the
+// headless runner plays it: logo, title, a new mission, the first room of the
+// stern walked and jumped through by recorded input, its exit door, the
+// briefing, and the next room at its arrival door.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "tests/support/temp_path.h"
+#include "tests/support/replay.h"
 
 namespace {
 
-// Runs the headless runner for the frames and returns its state dump.
-std::string DumpAfter(int frames) {
-    std::string dump = harness::TempPath("stern_walk_" + std::to_string(frames) + ".json");
-    std::string command = std::string(KAGE_GAME_DIR) + "/kagebashiri-headless --input " + KAGE_SOURCE_DIR +
-                          "/tests/replays/stern_walk.input --frames " + std::to_string(frames) + " --dump " +
-                          dump + " > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return "";
-    std::ifstream in(dump);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The dump after the frames of the recorded walk from a cold start.
+std::string DumpAfter(long frames) {
+    harness::PlayReplayTo(frames);
+    return harness::ReplayDump();
 }
 
 bool Has(const std::string& dump, const std::string& keyAndValue) {
@@ -32,6 +22,9 @@ bool Has(const std::string& dump, const std::string& keyAndValue) {
 
 TEST(SternWalk, FromTheTitleThroughTheFirstRoomIntoTheNext) {
     constexpr int AtTheDoor = 843;   // the last frame of the recording
+    harness::ReplaySetup setup;
+    setup.input = "stern_walk";
+    ASSERT_TRUE(harness::StartReplay(setup));
     std::string leaving = DumpAfter(AtTheDoor);
     ASSERT_FALSE(leaving.empty());
     EXPECT_TRUE(Has(leaving, "SceneState\": 10,"));

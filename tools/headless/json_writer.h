@@ -1,5 +1,7 @@
 // A small streaming JSON writer for the state dump: objects, arrays, numbers
-// and strings, written in order with two-space indentation.
+// and strings, written in order with two-space indentation. A hashing writer
+// writes no text: it folds the same values into a 64-bit FNV-1a hash, which
+// is cheap enough to take every frame.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +9,8 @@
 
 class JsonWriter {
 public:
+    enum Mode { WriteText, HashOnly };
+    explicit JsonWriter(Mode mode = WriteText) : hashing_(mode == HashOnly) {}
     void BeginObject(const char* key = nullptr);
     void EndObject();
     void BeginArray(const char* key = nullptr);
@@ -21,6 +25,7 @@ public:
         EndInlineArray();
     }
     const std::string& Text() const { return out_; }
+    uint64_t Hash() const { return hash_; }
 
 private:
     void Key(const char* key);
@@ -28,6 +33,9 @@ private:
     void BeginInlineArray(const char* key);
     void InlineNumber(long long value);
     void EndInlineArray();
+    void Fold(uint64_t value);
+    bool hashing_;
+    uint64_t hash_ = 14695981039346656037ull;   // FNV-1a offset basis
     std::string out_;
     int depth_ = 0;
     bool first_ = true;

@@ -15,6 +15,10 @@
 //                         slots, editor stages); without it a fresh empty folder is
 //                         used and removed afterwards, so earlier runs and a
 //                         player's own settings never change a run
+//   --hash-every N        print "frame F hash H" (H: 16 hex digits, a hash of all the
+//                         state the dump shows) after every N-th frame, so that two
+//                         runs that part can be compared line by line
+//   --help                this list
 //
 // The same arguments give the same files.
 #include <climits>
@@ -33,6 +37,7 @@
 #include "shell/scene_numbers.h"
 #include "world/room_loader.h"
 #include "tools/headless/input_script.h"
+#include "tools/headless/replay_start.h"
 #include "tools/headless/state_dump.h"
 
 namespace {
@@ -48,14 +53,28 @@ struct Options {
     int heroine = 0;
     std::string roomFile;
     std::string home;
+    long hashEvery = 0;
 };
 
-void Usage() {
-    std::fprintf(stderr,
+void Usage(std::FILE* to) {
+    std::fprintf(to,
                  "usage: kagebashiri-headless --frames N [--input FILE] [--seed N] [--scene N]\n"
                  "                            [--screenshot FILE.png] [--dump FILE.json]\n"
                  "                            [--room AREA ROOM [--heroine N]] [--room-file FILE]\n"
-                 "                            [--home DIR]\n");
+                 "                            [--home DIR] [--hash-every N]\n"
+                 "  --frames N            run N frames, then exit 0\n"
+                 "  --input FILE          pad input: one line per run, \"COUNT PADMASK [MX MY BUTTONS WHEEL]\"\n"
+                 "  --seed N              seed of the random generator (default 1)\n"
+                 "  --scene N             start in scene N instead of the start-up path\n"
+                 "  --screenshot FILE.png the back buffer after the last frame\n"
+                 "  --dump FILE.json      the shared game state after the last frame\n"
+                 "  --room AREA ROOM      start by loading that room (0-based) as the briefing would\n"
+                 "  --heroine N           with --room: play as heroine N (0 or 1)\n"
+                 "  --room-file FILE      play FILE (a 3000-byte room image) in place of the room's own file\n"
+                 "  --home DIR            the folder of the files the game writes (default: a fresh one)\n"
+                 "  --hash-every N        print \"frame F hash H\" after every N-th frame (H: a hash of the\n"
+                 "                        state the dump shows), to find the first frame two runs differ\n"
+                 "  --help                this list\n");
 }
 
 bool ParseLong(const char* text, long low, long high, long* value) {
@@ -77,6 +96,10 @@ std::string Absolute(const char* path) {
 bool ParseOptions(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--help") {
+            Usage(stdout);
+            std::exit(0);
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         long n;
         if (!value) {
@@ -110,33 +133,14 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->roomFile = Absolute(value);
         } else if (a == "--home") {
             o->home = Absolute(value);
+        } else if (a == "--hash-every" && ParseLong(value, 1, LONG_MAX, &n)) {
+            o->hashEvery = n;
         } else {
             std::fprintf(stderr, "unknown option or bad value: %s %s\n", a.c_str(), value);
             return false;
         }
     }
     return true;
-}
-
-void ApplyInput(const FrameInput& in) {
-    SetInjectedInput(in.pad, in.mouseX, in.mouseY, in.mouseButtons, in.wheel);
-    SetInjectedKey(KeyEscape, (in.pad & PadEsc) ? 1 : 0);
-}
-
-// As the briefing sends her off: a fresh campaign for the heroine, the room
-// chosen, then the stage-loading scene.
-void StartInRoom(const Options& o) {
-    Heroine = static_cast<uint8_t>(o.heroine);
-    Costume = 0;
-    NewCampaign();
-    AssetLoadingScene(0);
-    LoadHeroineSheets();
-    AreaNo = static_cast<uint8_t>(o.area < 0 ? 0 : o.area);
-    RoomNo = static_cast<uint8_t>(o.room < 0 ? 0 : o.room);
-    MissionArea = AreaNo;
-    ArrivalDoor = 0;
-    SceneState = SceneStageLoading;
-    SceneInitDone = 0;
 }
 
 // Reads the game's data from its own folder and keeps what it writes in the
@@ -169,7 +173,7 @@ bool WriteFile(const std::string& path, const std::string& text) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
-        Usage();
+        Usage(stderr);
         return 2;
     }
     std::vector<InputRun> input;
@@ -195,20 +199,17 @@ int main(int argc, char** argv) {
     SeedRandom(options.seed);
     if (!options.roomFile.empty()) SetRoomFileOverride(options.roomFile);
     if (options.room >= 0 || !options.roomFile.empty()) {
-        StartInRoom(options);
+        StartInRoom(options.area, options.room, options.heroine);
     } else if (options.scene >= 0) {
-        AssetLoadingScene(0);
-        SceneState = options.scene;
-        SceneInitDone = 0;
+        StartInScene(options.scene);
     }
 
     long frame = 0;
     while (frame < options.frames) {
-        ApplyInput(InputForFrame(input, frame));
-        if (!FrameLoopShouldRun()) break;
-        RunFrame();
-        AdvanceVirtualClock(FrameMilliseconds);
+        if (!PlayReplayFrame(InputForFrame(input, frame))) break;
         ++frame;
+        if (options.hashEvery > 0 && frame % options.hashEvery == 0)
+            std::printf("frame %ld hash %016llx\n", frame, static_cast<unsigned long long>(StateHash(frame)));
     }
 
     int result = 0;

@@ -107,10 +107,8 @@ void DumpHeroine(JsonWriter& j) {
     j.EndObject();
 }
 
-}  // namespace
-
-std::string DumpGameState(long framesRun) {
-    JsonWriter j;
+// The whole state, in dump order.
+void WriteGameState(JsonWriter& j, long framesRun) {
     j.BeginObject();
     DumpScene(j, framesRun);
     DumpSettings(j);
@@ -124,5 +122,18 @@ std::string DumpGameState(long framesRun) {
     DumpShots(j);
     j.EndObject();
     j.EndObject();
+}
+
+}  // namespace
+
+std::string DumpGameState(long framesRun) {
+    JsonWriter j;
+    WriteGameState(j, framesRun);
     return j.Text();
+}
+
+uint64_t StateHash(long framesRun) {
+    JsonWriter j(JsonWriter::HashOnly);
+    WriteGameState(j, framesRun);
+    return j.Hash();
 }

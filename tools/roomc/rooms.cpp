@@ -6,6 +6,7 @@
 #include <map>
 
 #include "shell/room_image.h"
+#include "world/block_kinds.h"
 #include "world/stage_tables.h"
 
 namespace roomc {
@@ -48,13 +49,6 @@ std::string Choices(const NamedValue (&table)[N]) {
     std::string s;
     for (const auto& entry : table) s += std::string(s.empty() ? "" : ", ") + entry.name;
     return s;
-}
-
-// Cell values the game places something for.
-bool IsPlaceableKind(int v) {
-    auto in = [v](int lo, int hi) { return v >= lo && v <= hi; };
-    return in(0, 11) || in(15, 18) || in(20, 61) || in(64, 77) || in(79, 91) || v == 95 || v == 96 ||
-           in(99, 115) || in(130, 135) || in(141, 189) || in(190, 200);
 }
 
 struct EnemyRecord {
@@ -109,16 +103,16 @@ public:
         if (w.size() < 2) {
             Error(line, "expected: CHAR VALUE (0..200), CHAR start, CHAR start2, CHAR empty or CHAR enemy NAME");
         } else if (w[1] == "start") {
-            value = 95;
+            value = StartCellFirstHeroine;
         } else if (w[1] == "start2") {
-            value = 96;
+            value = StartCellSecondHeroine;
         } else if (w[1] == "empty") {
             value = 0;
         } else if (w[1] == "enemy") {
             if (w.size() < 3) Error(line, "expected: CHAR enemy NAME");
             else value = EnemyValue(line, w[2]);
         } else if (ParseNumber(w[1], 0, 200, &value)) {
-            if (!IsPlaceableKind(value)) {
+            if (!IsPlaceableCellValue(value)) {
                 Error(line, "cell value " + w[1] + " places nothing in the game");
                 value = -1;
             }
@@ -286,8 +280,8 @@ void CheckAndFillCells(RoomSource& room, std::vector<uint8_t>& image, Errors* er
                 value = room.legend[ch];
             }
             image[RoomCellOffset(c, r)] = static_cast<uint8_t>(value);
-            if (value >= 1 && value <= 9) doorsSeen[value] = true;
-            if (value == 95 || value == 96) startSeen = true;
+            if (value >= ExitDoorFirst && value <= ExitDoorLast) doorsSeen[value] = true;
+            if (value == StartCellFirstHeroine || value == StartCellSecondHeroine) startSeen = true;
         }
     }
     bool anyDoor = false;

@@ -1,0 +1,41 @@
+// Recorded runs played in-process: the pad input of a tests/replays file goes
+// through the real frame loop on the headless platform, started exactly as
+// the headless runner starts it, so a test can stop at several frames of one
+// run and read the runner's state dump (or its hash) at each.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+struct ReplaySetup {
+    std::string room;     // fixture room tests/fixtures/NAME.room; empty: a cold start through the title
+    std::string input;    // recorded input tests/replays/NAME.input; empty: nothing held
+    int heroine = 0;      // with a room: who plays it (0 or 1)
+    uint32_t seed = 1;
+};
+
+// Starts the game as the runner does for the setup: an empty home folder of
+// its own, the seed, start-up, then the room (as --room-file) or the start-up
+// path. False when the room does not compile, the input does not read or the
+// platform does not start.
+bool StartReplay(const ReplaySetup& setup);
+
+// Plays on until `frame` frames have run since the start; stops early, as the
+// runner does, when Esc is held or the game quits.
+void PlayReplayTo(long frame);
+long ReplayFrame();
+
+// The runner's state dump (--dump) and state hash (--hash-every) now.
+std::string ReplayDump();
+uint64_t ReplayHash();
+
+// Reading a dump: the first number under the key (-9999 when missing), the
+// first string under it, and the numbers of a one-line array under it.
+int DumpNumber(const std::string& dump, const std::string& key);
+std::string DumpText(const std::string& dump, const std::string& key);
+std::vector<int> DumpNumbers(const std::string& dump, const std::string& key);
+
+}  // namespace harness

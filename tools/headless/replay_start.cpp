@@ -1,0 +1,36 @@
+#include "tools/headless/replay_start.h"
+
+#include "platform/platform.h"
+#include "shell/assets.h"
+#include "shell/frame_loop.h"
+#include "shell/game_state.h"
+#include "shell/scene_table.h"
+
+void StartInRoom(int area, int room, int heroine) {
+    Heroine = static_cast<uint8_t>(heroine);
+    Costume = 0;
+    NewCampaign();
+    AssetLoadingScene(0);
+    LoadHeroineSheets();
+    AreaNo = static_cast<uint8_t>(area < 0 ? 0 : area);
+    RoomNo = static_cast<uint8_t>(room < 0 ? 0 : room);
+    MissionArea = AreaNo;
+    ArrivalDoor = 0;
+    SceneState = SceneStageLoading;
+    SceneInitDone = 0;
+}
+
+void StartInScene(int scene) {
+    AssetLoadingScene(0);
+    SceneState = scene;
+    SceneInitDone = 0;
+}
+
+bool PlayReplayFrame(const FrameInput& input) {
+    SetInjectedInput(input.pad, input.mouseX, input.mouseY, input.mouseButtons, input.wheel);
+    SetInjectedKey(KeyEscape, (input.pad & PadEsc) ? 1 : 0);
+    if (!FrameLoopShouldRun()) return false;
+    RunFrame();
+    AdvanceVirtualClock(FrameMilliseconds);
+    return true;
+}

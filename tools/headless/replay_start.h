@@ -1,0 +1,18 @@
+// How a recorded run begins and advances, shared by the headless runner and
+// the tests that replay recorded input in-process: the same start, the same
+// frame step, so both reach the same state on the same frame.
+#pragma once
+
+#include "tools/headless/input_script.h"
+
+// As the briefing sends her off: a fresh campaign for the heroine (0 or 1),
+// the room chosen (0-based area and room), then the stage-loading scene.
+void StartInRoom(int area, int room, int heroine);
+
+// Loads the sounds and resident images, then enters the scene.
+void StartInScene(int scene);
+
+// One frame of a replay: the recorded input is applied, and unless the
+// window is closed, Esc is held or the game asked to quit, the frame runs and
+// 17 virtual milliseconds pass. Returns false when the frame did not run.
+bool PlayReplayFrame(const FrameInput& input);
