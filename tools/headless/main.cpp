@@ -15,6 +15,7 @@
 //                         slots, editor stages); without it a fresh empty folder is
 //                         used and removed afterwards, so earlier runs and a
 //                         player's own settings never change a run
+//   --help, -h            print the usage and exit 0
 //
 // The same arguments give the same files.
 #include <climits>
@@ -38,6 +39,7 @@
 namespace {
 
 struct Options {
+    bool help = false;
     long frames = 0;
     std::string inputPath;
     uint32_t seed = 1;
@@ -50,12 +52,33 @@ struct Options {
     std::string home;
 };
 
-void Usage() {
-    std::fprintf(stderr,
+void Usage(FILE* out) {
+    std::fprintf(out,
                  "usage: kagebashiri-headless --frames N [--input FILE] [--seed N] [--scene N]\n"
                  "                            [--screenshot FILE.png] [--dump FILE.json]\n"
                  "                            [--room AREA ROOM [--heroine N]] [--room-file FILE]\n"
-                 "                            [--home DIR]\n");
+                 "                            [--home DIR] [--help]\n");
+}
+
+// The whole usage, for --help: what each option does.
+void Help() {
+    Usage(stdout);
+    std::printf(
+        "\n"
+        "Plays the game's frame loop without a window, a sound device or pacing.\n"
+        "\n"
+        "  --frames N             run N frames, then exit\n"
+        "  --input FILE           pad input, one line per run: COUNT PADMASK [MX MY BUTTONS WHEEL]\n"
+        "  --seed N               seed of the random generator (default 1)\n"
+        "  --scene N              start in scene N instead of the start-up path\n"
+        "  --screenshot FILE.png  write the screen after the last frame\n"
+        "  --dump FILE.json       write the game state after the last frame\n"
+        "  --room AREA ROOM       start by loading that room (both 0-based)\n"
+        "  --heroine N            with --room: play as heroine N (0 or 1)\n"
+        "  --room-file FILE       play FILE (a 3000-byte room image) in place of the room's own file\n"
+        "  --home DIR             keep the files the game writes in DIR (default: a fresh\n"
+        "                         folder, removed afterwards)\n"
+        "  --help, -h             print this and exit\n");
 }
 
 bool ParseLong(const char* text, long low, long high, long* value) {
@@ -77,6 +100,10 @@ std::string Absolute(const char* path) {
 bool ParseOptions(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            o->help = true;
+            return true;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         long n;
         if (!value) {
@@ -169,8 +196,12 @@ bool WriteFile(const std::string& path, const std::string& text) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
-        Usage();
+        Usage(stderr);
         return 2;
+    }
+    if (options.help) {
+        Help();
+        return 0;
     }
     std::vector<InputRun> input;
     if (!options.inputPath.empty()) {
