@@ -157,10 +157,14 @@ TEST_F(MachinesInPlay, TheTurretsWarningShowsOnlyWhileItRuns) {
     ASSERT_TRUE(heroine_test::PlayRoom(room));
     SpawnEnemy(Turret, 15, 13, 0, 1, 100, 0, 0, 0, 0, 0);   // facing her, barrel at her waist
     const Enemy& turret = EnemyPool[0];
+    // The warning's colour, or that colour under the pause's half-dark veil.
     auto dangerShown = [&turret] {
         int x0 = turret.x - ScrollX - 20, y0 = turret.y + ScrollY - 40, n = 0;
         for (int y = y0; y < y0 + 20; ++y)
-            for (int x = x0; x < x0 + 60; ++x) n += BackBufferPixels()[y * 800 + x] == 0xFF6060;
+            for (int x = x0; x < x0 + 60; ++x) {
+                uint32_t p = BackBufferPixels()[y * 800 + x];
+                n += p == 0xFF6060 || p == 0x803030 || p == 0x7F3030;
+            }
         return n > 0;
     };
     for (int frame = 0; frame < 10 && turret.substate != 10; ++frame) harness::RunFrames(1);
