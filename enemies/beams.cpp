@@ -92,8 +92,9 @@ bool SegmentsCross(Point p, Point q, Point a, Point b) {
     return t >= 0 && t <= 1 && u >= 0 && u <= 1;
 }
 
-// Her box on screen. Crouching she keeps only its lower half, so a beam
-// across her upper body passes over her.
+// Her box on screen. Crouching she keeps only its lower half: the sides
+// shrink with the top, so a level beam at chest height passes over a
+// crouching heroine instead of still catching the sides of a standing box.
 bool CrossesHeroine(Point from, Point to) {
     double left = PlayerX - BoxHalfWidth, right = PlayerX + BoxHalfWidth;
     double top = Crouching ? PlayerY : PlayerY - BoxHalfHeight, bottom = PlayerY + BoxHalfHeight;

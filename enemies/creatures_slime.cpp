@@ -33,7 +33,9 @@ void DrawActive(const Enemy& e) {
     DrawCreatureCell(e, EnemySheet[SheetSlime], cx, cy, 40, 40, -20, -15);
 }
 
-// The slime looks the way it faces, like a soldier.
+// The slime looks the way it faces, like a soldier. Its view angle is set
+// from its facing before each look; left at 0 from its creation, a slime
+// facing left would look behind itself and never find her ahead of it.
 bool SeesHeroine(int slot, int halfAngle) {
     Enemy& e = EnemyPool[slot];
     e.viewAngle = e.facing == 1 ? 180.0f : 0.0f;

@@ -98,10 +98,25 @@ void SparkBurst(Effect& e, bool live) {
     Age(e, live, 8);
 }
 
+// Smoke from a broken machine: a grey wisp that swells and thins away as it
+// sinks, with a glowing speck in it at first.
 void Ember(Effect& e, bool live) {
-    DrawPixel(ScreenX(e), ScreenY(e), MakeColour(255, 255, 255));
+    constexpr int Life = 81;
+    int sx = ScreenX(e), sy = ScreenY(e);
+    int left = Life - e.frame;
+    int radius = 3 + e.frame / 10;
+    // Three discs, each a little denser than the one around it: a soft edge.
+    for (int ring = 3; ring >= 1; --ring) {
+        SetBlendMode(BlendAlpha, 50 * left / Life);
+        DrawCircle(sx, sy - (3 - ring), radius * ring / 3, MakeColour(150, 150, 156), 1);
+    }
+    if (e.frame < 20) {
+        SetBlendMode(BlendAdd, 255 - 12 * e.frame);
+        DrawPixel(sx, sy, MakeColour(255, 190, 120));
+    }
+    SetBlendMode(BlendOpaque, 0);
     if (live && e.frame % 2 == 1) e.y += 1;
-    Age(e, live, 81);
+    Age(e, live, Life);
 }
 
 // Cut-scene banners slide left over the screen (screen coordinates).

@@ -39,7 +39,9 @@ const char* const EnemyKindNames[EnemyKindCount] = {
 
 void SpawnEnemy(int kind, int column, int row, int weapon, int facing, int param1, int param2,
                 int initialBehaviour, int normalBehaviour, int attackBehaviour, int alertBehaviour) {
-    if (kind < 1 || kind >= EnemyKindCount) return;  // unknown kinds would index past the tables
+    // Kind 0 is an empty enemy: it holds a slot (one fewer for reinforcements)
+    // but is never run or drawn. Unknown kinds would index past the tables.
+    if (kind < 0 || kind >= EnemyKindCount) return;
     int slot = 0;
     while (slot < EnemyPoolSize && EnemyPool[slot].state != EnemyFree) ++slot;
     if (slot == EnemyPoolSize) return;

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int DozeCycle = 60;
-constexpr int LightUpFrames = 60;     // lighting the cigarette before the first puff
 constexpr int SmokePuffing = 1, SmokeExhaling = 2;
 constexpr int SmallPuffEvery = 50;
 constexpr int MusicListening = 0, MusicGuitar = 1, MusicCoda = 2;
@@ -42,9 +41,11 @@ void Doze(int slot) {
     if (e.anim > DozeCycle) e.anim = 0;
 }
 
+// He starts with no breath counted (cycle 0), so on his first frame he
+// already puffs or breathes out; a breath out keeps the length of the puff
+// before it, and with none before it he chooses again on the next frame.
 bool SmokeWatch(int slot) {
     Enemy& e = EnemyPool[slot];
-    if (e.substate == 0 && e.cycle == 0) e.cycle = LightUpFrames;
     if (e.substate == SmokePuffing) e.cycle = static_cast<int16_t>(300 + Random(100));
     if (e.anim > e.cycle) {
         e.anim = 0;

@@ -35,10 +35,13 @@ void DrawStunSparks(const Enemy& e) {
     if (e.stunTimer > 0) DrawCrackle(e, e.stunTimer);
 }
 
+// The breakdown count stands still while the game is paused, but the
+// machine goes on smoking: its puffs gather and hang until play resumes.
 void Smoulder(Enemy& e, bool live) {
     if (e.aux < SparkFrames) DrawCrackle(e, e.aux);
-    if (!live) return;
-    e.aux += 1;
-    if (e.aux >= BreakdownRestart) e.aux = SparkFrames;
+    if (live) {
+        e.aux += 1;
+        if (e.aux >= BreakdownRestart) e.aux = SparkFrames;
+    }
     if (Random(EmberOdds) == e.aux % 10) SpawnEffect(EffectEmber, 0, e.x - 10 + Random(10), e.y, 0, 0);
 }

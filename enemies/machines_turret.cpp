@@ -53,9 +53,13 @@ void Watch(int slot, Enemy& e) {
     e.substate = Alarm;
 }
 
+// The warning shows on the alarm's running frames only: a paused or
+// stunned turret holds its alarm without the text.
 void SoundAlarm(int slot, Enemy& e) {
     if (e.timer == 0) PlaySoundEffect(SoundNotice);
-    if (++e.timer > AlarmFrames) Recheck(slot, e);
+    ++e.timer;
+    DrawText(e.x - 20 - ScrollX, e.y - 40 + ScrollY, "Danger", MakeColour(255, 96, 96));
+    if (e.timer > AlarmFrames) Recheck(slot, e);
 }
 
 void Fire(int slot, Enemy& e) {
@@ -78,7 +82,6 @@ void RunTurret(int slot, bool live) {
     Enemy& e = EnemyPool[slot];
     if (e.state != EnemyActive) return;   // broken by the module: gone
     Draw(e);
-    bool alarmed = e.substate == Alarm;   // the warning stays up on the frame the alarm ends
     if (live && !StunHolds(e, live)) {
         switch (e.substate) {
         case Alarm: SoundAlarm(slot, e); break;
@@ -86,6 +89,5 @@ void RunTurret(int slot, bool live) {
         default: Watch(slot, e); break;
         }
     }
-    if (alarmed) DrawText(e.x - 20 - ScrollX, e.y - 40 + ScrollY, "Danger", MakeColour(255, 96, 96));
     DrawStunSparks(e);
 }

@@ -48,7 +48,7 @@ enum EffectKind {
     EffectImpact = 3,         // spark, plasma or pulse impact; variant = the shot kind
     EffectBlinkMark = 4,
     EffectSparkBurst = 5,
-    EffectEmber = 6,          // falling ember of a broken machine
+    EffectEmber = 6,          // smoke sinking from a broken machine
     EffectBannerSmall = 7,    // cut-scene banners: screen coordinates, p1 = speed, p2 = alpha
     EffectBannerMedium = 8,
     EffectBannerWide = 9,

@@ -40,15 +40,19 @@ void AimAtHeroine(Shot& s) {
     s.aux3 = static_cast<int32_t>((dy + 20) / k);
 }
 
-// Solid blocks and shields stop enemy bullets; glass breaks on the way.
+// Solid blocks and shields stop enemy bullets; a pane of glass breaks and
+// the bullet flies on through the gap.
 void StrikeBlocksAndShields(Shot& s) {
     Box box{s.x - 5, s.y - 3, s.x + 5, s.y + 3};
     for (int slot = 0; slot < BlockCount; ++slot) {
         Block& b = BlockPool[slot];
         if (!IsSolid(b) || !Overlaps(box, BlockWorldBox(b))) continue;
         SpawnEffect(EffectHit, s.direction, s.x, s.y, 0, 0);
-        if (b.Kind == BlockKindGlass) BreakGlass(b, s.x, s.y, true);
-        else PlaySoundEffect(SoundShotHitsBlock);
+        if (b.Kind == BlockKindGlass) {
+            BreakGlass(b, s.x, s.y, true);
+            continue;
+        }
+        PlaySoundEffect(SoundShotHitsBlock);
         EndShot(s);
         return;
     }
@@ -191,11 +195,16 @@ void RunDischarge(int slot, bool live) {
 void RunFlame(int slot, bool live) {
     Shot& s = ShotPool[slot];
     if (live) {
-        if (!s.started) AimFlame(s);
+        // Its first frame shows the two spins at 0 and 350 degrees; from then
+        // on one turns 10 degrees a frame each way.
+        if (!s.started) {
+            AimFlame(s);
+        } else {
+            s.turn = static_cast<int16_t>((s.turn + 10) % 360);
+            s.sub1 = static_cast<int16_t>((s.sub1 + 350) % 360);
+        }
         s.x += s.aux2;
         s.y += s.aux3;
-        s.turn = static_cast<int16_t>((s.turn + 10) % 360);
-        s.sub1 = static_cast<int16_t>((s.sub1 + 350) % 360);
         int sx = ShotScreenX(s), sy = ShotScreenY(s);
         if (++s.frame > FlameLife || BeyondWideScreen(sx, sy)) {
             EndShot(s);

@@ -28,19 +28,24 @@ void StopFalling() {
     JumpPower = AirFrames = FallSpeed = 0;
 }
 
-// Action 3 in the air catches a pipe, a ledge she faces, or two walls (with up).
+// Action 3 in the air catches a pipe and a ledge she faces, both when both
+// are in reach (she then hangs from the ledge with the pipe in hand too);
+// only when she catches neither do two walls and up wedge her.
 void Grab(const HeroinePad& pad) {
     if (!Action(3) || !Airborne()) return;
+    bool caught = false;
     if (PipeReach && !Hanging) {
         OnPipe = 1;
         StopFalling();
         PlayerStateTimer = 0;
-    } else if (LedgeReach && LedgeFacing == PlayerFacing) {
+        caught = true;
+    }
+    if (LedgeReach && LedgeFacing == PlayerFacing) {
         Hanging = 1;
         StopFalling();
         PlayerY = BlockPool[LedgeBlock].Y + ScrollY + 40;
         AbsorbAboveRow200();
-    } else if (pad.up && WallLeft && WallRight && !LedgeReach && !Hanging) {
+    } else if (!caught && pad.up && WallLeft && WallRight && !LedgeReach && !Hanging) {
         // Wedged, she neither rises nor falls until she slides or lets go.
         WallCling = 1;
         StopFalling();

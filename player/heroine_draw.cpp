@@ -46,9 +46,13 @@ void SetVisibilityLook() {
 bool ShownThisFrame() { return DamageFlash == 0 || DamageFlash % 3 == 0; }
 
 // The shock of a knock-back: a flash alternating every frame over her
-// thrown-back pose, which changes every five.
-void DrawKnockedBack(int sheet, int mirrored) {
+// thrown-back pose, which changes every five. It is drawn once, from her own
+// second sheet, and does not blink: the shock shows in full even while she
+// still flashes from an earlier hit (or a ration that just saved her).
+void DrawKnockedBack() {
     int t = PlayerStateTimer;
+    int sheet = HeroineSheet[2];
+    int mirrored = PlayerFacing == 1 ? 1 : 0;
     DrawImageRegion(PlayerX - 60, PlayerY - 54, (t / 5) % 2 * 120, 432, 120, 108, sheet, 1, mirrored);
     DrawImageRegion(PlayerX - 80, PlayerY - 80, t % 2 * 160, 864, 160, 160, sheet, 1, mirrored);
 }
@@ -56,10 +60,6 @@ void DrawKnockedBack(int sheet, int mirrored) {
 void DrawPass(const int sheets[4], const HeroineFrame& f) {
     if (!ShownThisFrame()) return;
     int mirrored = PlayerFacing == 1 ? 1 : 0;
-    if (PlayerState == HeroineKnockedBack) {
-        DrawKnockedBack(sheets[2], mirrored);
-        return;
-    }
     if (f.sheet < 1 || f.sheet > 3) return;
     DrawImageRegion(PlayerX + f.dx, PlayerY + f.dy, f.srcX, f.srcY, HeroineFrameWidth, HeroineFrameHeight,
                     sheets[f.sheet], 1, f.mirrorable ? mirrored : 0);
@@ -83,9 +83,13 @@ void AdvanceCounters() {
 
 void DrawHeroine() {
     SetVisibilityLook();
-    HeroineFrame frame = ChooseHeroineFrame();
-    DrawPass(HeroineSheet, frame);
-    if (EquippedGadget == GadgetGoggles) DrawPass(HeroineGogglesSheet, frame);
+    if (PlayerState == HeroineKnockedBack) {
+        DrawKnockedBack();
+    } else {
+        HeroineFrame frame = ChooseHeroineFrame();
+        DrawPass(HeroineSheet, frame);
+        if (EquippedGadget == GadgetGoggles) DrawPass(HeroineGogglesSheet, frame);
+    }
     SetDrawBrightness(255, 255, 255);
     SetBlendMode(BlendOpaque, 0);
     DrawAimLine();

@@ -195,7 +195,10 @@ void Spikes(const BlockFrame& f) {
 
 void GlowingPlatform(const BlockFrame& f) {
     Block& b = f.b;
+    // The platform and its glow strip always; then the pulsing copies of the
+    // strip, or with reduced effects one steady bright copy.
     f.Draw(0, 0, 40, 20);
+    f.Draw(0, 20, 40, 20);
     if (!ReducedEffects) {
         DrawGlow(f, 0, 20, 40, 20, 0, 0, GlowCount(b), 20);
     } else {
@@ -341,9 +344,11 @@ void Pitfall(const BlockFrame& f) {
         if (StandBlock == f.slot && ++b.Timer > 59) b.Solid = 0;
         return;
     }
+    // The leaves swing open, bounce and hang wide open until the timer
+    // reaches 250; then they swing shut over 25 frames.
     b.Timer += 1;
     if (b.Timer < 250) {
-        if (b.Phase < 25) b.Phase += 1;
+        b.Phase += 1;
     } else if (b.Timer == 250) {
         b.Phase = 25;
     } else if (--b.Phase <= 0) {
@@ -631,7 +636,7 @@ void UpdateLight(int slot) {
     if (Paused) return;
     if (light.Timer % 10 == 0)
         SpawnEffect(12, 0, light.X + 18, light.Y + 15, Random(6) - 3, Random(4) + 1);
-    if (++light.Timer > 200) {
+    if (++light.Timer >= 200) {
         light.InUse = 1;
         light.Timer = 0;
     }

@@ -84,13 +84,16 @@ void MoveHeroineX(int s) { StepHorizontally(s, true); }
 
 void PushHeroineX(int s) { StepHorizontally(s, false); }
 
+// Above row 200 the camera always takes her move; below row 450 it does too,
+// except while she rises in a jump (a jump from low on the screen rises on
+// screen). Any fall, jumped or not, is followed down to the room's floor.
 void ScrollVertically(int d) {
     if (StageHeightScreens < 2) return;
     if (PlayerY < 201 && ScrollY < 0) {
         PlayerY += d;
         ScrollY += d;
     }
-    if (PlayerY > 450 && ScrollY > MinScrollY() && !(Rising || Falling)) {
+    if (PlayerY > 450 && ScrollY > MinScrollY() && (!Rising || Falling)) {
         PlayerY += d;
         ScrollY += d;
     }

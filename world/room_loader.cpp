@@ -54,7 +54,7 @@ void PlaceEnemyCell(int v, int column, int row) {
     if (k < 0 || k >= EnemySetupCount) return;
     const int16_t* s = EnemySetup[k];
     int kind = s[0];
-    if (kind < 1 || kind > 18) return;
+    if (kind < 0 || kind > 18) return;
     RoomEnemyKinds[kind] = true;
     SpawnEnemy(kind, column, row, s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9]);
 }

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "enemies/alert.h"
 #include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "tests/enemies/infantry_test_world.h"
+#include "tests/player/heroine_test_room.h"
+#include "world/room_loader.h"
 
 namespace {
 
@@ -56,16 +59,18 @@ TEST_F(AlertTest, TwoSightingsInOneFrameMakeOneAlertAndOneReinforcementWave) {
     EXPECT_EQ(CountEnemies(), 4);
 }
 
-TEST_F(AlertTest, SoldiersKeepItAtFullLengthMachinesDoNot) {
-    int spotter = Soldier(5, 0, Stand);
-    RaiseAlert(spotter, 0);
-    EXPECT_EQ(AlertTimer, AlertLength) << "a beam starts an alert when none runs";
-    EXPECT_EQ(TimesDetected, 1);
-    AlertTimer = 500;
-    RaiseAlert(spotter, 0);
-    EXPECT_EQ(AlertTimer, 500) << "a beam leaves a running alert alone";
-    RaiseAlert(spotter, 1);
-    EXPECT_EQ(AlertTimer, AlertLength) << "a soldier's sighting brings it back to full length";
+// A soldier who keeps seeing her keeps the alert at full length: his second
+// look, when the mark over his head goes, starts its count again. (A beam
+// never lengthens a running alert; the machines' tests show that.)
+TEST_F(AlertTest, ASoldierWhoKeepsSeeingHerKeepsItAtFullLength) {
+    PlayerX = 300;
+    Soldier(2, 0, Stand);
+    RunWorldFrames(1);
+    ASSERT_EQ(AlertTimer, AlertLength - 1);
+    RunWorldFrames(75);
+    EXPECT_EQ(AlertTimer, AlertLength - 76);
+    RunWorldFrames(1);
+    EXPECT_EQ(AlertTimer, AlertLength - 1) << "seen again: back to full length";
     EXPECT_EQ(TimesDetected, 1);
 }
 
@@ -106,6 +111,35 @@ TEST_F(AlertTest, ReinforcementsBeyondTheFullPoolAreDropped) {
     CallReinforcements();
     EXPECT_EQ(CountEnemies(), EnemyPoolSize);
     EXPECT_EQ(ReinforcementsCalled, 1);
+}
+
+// A room whose enemy cells include empty records (kind 0): each still takes
+// a place among the thirty, so fewer newcomers find room when the soldier
+// at the left sees her and calls them in through the three doors.
+using EmptyEnemies = heroine_test::HeroineRoomTest;
+
+TEST_F(EmptyEnemies, TakeTheirPlacesFromReinforcements) {
+    heroine_test::RoomPlan room;
+    room.map.assign(15, "....................");
+    room.map[0] = "eeeeeeeeeeeeeeeeeeee";
+    room.map[1] = "eeeeeee.............";
+    room.map[12] = "..............1.1.1.";
+    room.map[13] = "..X.....S...........";
+    room.map[14] = "####################";
+    room.legend = {{'e', 201}, {'X', 202}};
+    std::vector<uint8_t> image = heroine_test::RoomImageOf(room);
+    image[RoomEnemySetupOffset + EnemySetupFields] = Infantry;   // record 1: a standing rifleman facing right
+    image[RoomReinforcementOffset] = 1;
+    ASSERT_TRUE(heroine_test::PlayRoomImage(image));
+    harness::RunFrames(3);
+    ASSERT_GT(AlertTimer, 0) << "he saw her";
+    int soldiers = 0, taken = 0;
+    for (const Enemy& e : EnemyPool) {
+        taken += e.state != EnemyFree;
+        soldiers += e.state != EnemyFree && e.kind == Infantry;
+    }
+    EXPECT_EQ(taken, EnemyPoolSize);
+    EXPECT_EQ(soldiers, 3) << "the rifleman and two of the three newcomers";
 }
 
 // The gauge: a red bar 100 pixels wide at 2000 frames, one pixel less every

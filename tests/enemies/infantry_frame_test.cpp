@@ -31,8 +31,9 @@ protected:
     }
 };
 
+// Kind 0 is the empty enemy, which does hold a slot (the alert tests show it).
 TEST_F(SoldierFrameTest, KindsOutsideTheRosterSpawnNothing) {
-    for (int kind : {0, -1, 19, 200}) SpawnEnemy(kind, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0);
+    for (int kind : {-1, 19, 200}) SpawnEnemy(kind, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(CountEnemies(), 0);
     SpawnEnemy(Infantry, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(EnemyPool[0].state, EnemyActive) << "the first free slot is still slot 0";

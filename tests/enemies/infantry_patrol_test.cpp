@@ -62,6 +62,23 @@ TEST_F(PatrolTest, DozerSmokerAndMusicListenerHaveBlindMoments) {
     EXPECT_EQ(m.phase, PhaseSpotted) << "back to listening, he sees her";
 }
 
+// A smoker starts puffing or breathing out on his very first frame, and a
+// breath out with no puff before it lasts a frame: a second after the room
+// starts he is puffing and watching. She waits behind his back for 62
+// frames, then steps in front of him. Eight smokers, eight draws of chance.
+TEST_F(PatrolTest, ASmokerIsWatchingASecondIntoTheRoom) {
+    for (int trial = 0; trial < 8; ++trial) {
+        ResetWorld();
+        PlayerX = 20;
+        int smoker = Soldier(2, 0, Smoke);
+        RunWorldFrames(62);
+        ASSERT_EQ(EnemyPool[smoker].phase, PhaseInitial) << "trial " << trial << ": behind his back";
+        PlayerX = 300;
+        RunWorldFrames(2);
+        EXPECT_EQ(EnemyPool[smoker].phase, PhaseSpotted) << "trial " << trial;
+    }
+}
+
 // A walker on a deck with a one-cell hole at column 12 (x 480..520): he stops
 // at its edge, looks about for 250 frames and walks back.
 TEST_F(PatrolTest, WalkerTurnsBackAtAHole) {

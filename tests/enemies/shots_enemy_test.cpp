@@ -1,15 +1,21 @@
 // What the enemies fire: aiming at the heroine (also from right on top of
-// her), the shield, and the discharges.
+// her), glass on the way, the shield, and the discharges.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
+#include "enemies/enemy_pool.h"
 #include "enemies/shots.h"
+#include "platform/platform.h"
 #include "player/heroine.h"
 #include "player/weapons.h"
+#include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "tests/player/heroine_test_room.h"
 #include "tests/support/game_harness.h"
+#include "world/blocks.h"
 
 namespace {
 
@@ -67,6 +73,57 @@ TEST_F(EnemyShotTest, AnAimedBulletFliesAtTwentyTowardHerFeet) {
     for (int frame = 0; frame < 20 && Alive(ShotEnemyBullet); ++frame) UpdateShots();
     EXPECT_EQ(PlayerHP, 90);
     EXPECT_EQ(PlayerState, HeroineHit);
+}
+
+// A rifleman on the left shoots at her across a pane of glass standing just
+// in front of her: his line of sight passes over the pane, his bullet goes
+// through it low. The pane breaks and the same bullet flies on and hits her.
+using EnemyShotInPlay = heroine_test::HeroineRoomTest;
+
+TEST_F(EnemyShotInPlay, ASoldiersBulletBreaksGlassAndFliesOnToHer) {
+    heroine_test::RoomPlan room;
+    room.map.assign(15, "....................");
+    room.map[13] = "........G.S.........";
+    room.map[14] = "####################";
+    room.legend = {{'G', 82}};
+    ASSERT_TRUE(heroine_test::PlayRoom(room));
+    SpawnEnemy(Infantry, 2, 13, 0, 0, 0, 0, 0, 0, 0, 0);   // stands, then fires the rifle
+    int pane = -1;
+    for (int slot = 0; slot < BlockCount; ++slot)
+        if (BlockPool[slot].Kind == 82) pane = slot;
+    ASSERT_GE(pane, 0);
+
+    int frame = 0;
+    while (frame < 300 && BlockPool[pane].InUse == 1) {
+        harness::RunFrames(1);
+        ++frame;
+    }
+    ASSERT_EQ(BlockPool[pane].InUse, 0) << "the pane broke";
+    EXPECT_EQ(PlayerHP, 100);
+    harness::RunFrames(10);
+    EXPECT_EQ(PlayerHP, 85) << "the bullet that broke it hit her";
+    EXPECT_EQ(PlayerState, HeroineHit);
+}
+
+// The flame's first frame shows the fire picture turned to 0 and to 350
+// degrees, five additive passes each, around the flame's centre.
+TEST_F(EnemyShotTest, AFlamesFirstFrameShowsItsSpinsAtZeroAnd350Degrees) {
+    LoadSceneImages();
+    constexpr double Radians = 3.141592 / 180;
+    auto screen = [] { return std::vector<uint32_t>(BackBufferPixels(), BackBufferPixels() + 800 * 600); };
+    SpawnShot(ShotFlame, 200, 150, 0, 0, 0, 0);
+    ClearScreen();
+    UpdateShots();
+    std::vector<uint32_t> drawn = screen();
+    const Shot& flame = ShotPool[0];
+    int cx = flame.x + 10, cy = flame.y + 10;   // where it stands after its first step
+
+    ClearScreen();
+    SetBlendMode(BlendAdd, 64);
+    for (int angle : {0, 350})
+        for (int pass = 0; pass < 5; ++pass) DrawImageRotated(cx, cy, 1.0, angle * Radians, SceneImage[ImgFire], 1, 0);
+    SetBlendMode(BlendOpaque, 0);
+    EXPECT_TRUE(drawn == screen());
 }
 
 // A shield between the gunner and the heroine takes bullets; pellets and

@@ -173,7 +173,7 @@ TEST_F(SightTest, OpticalCamouflageSwapsLightAndDarknessForSoldiers) {
 }
 
 // A soldier who sees her turns to face her (his cone stays where it was) and
-// raises the alert; a slime sees her in the dark but never raises it.
+// raises the alert.
 TEST_F(SightTest, WhatASightingDoes) {
     int slot = Watcher(10, 1);   // x 420, facing left
     PlayerX = 220;
@@ -190,15 +190,34 @@ TEST_F(SightTest, WhatASightingDoes) {
     ASSERT_TRUE(EnemySeesHeroine(halfway, 0, -50, 500, 180, 0));
     EXPECT_EQ(EnemyPool[halfway].facing, 1) << "turned toward her";
     EXPECT_EQ(EnemyPool[halfway].viewAngle, 0.0f) << "his cone did not turn";
+}
 
-    ResetWorld();
-    ClearBlocksAndLights();
-    SpawnEnemy(Slime, 10, 12, 0, 1, 0, 0, 0, 0, 0, 0);
-    InLightCount = 0;
-    PlayerX = 620;   // a slime's cone looks right whatever its facing
-    EXPECT_TRUE(EnemySeesHeroine(0, 0, 0, 350, 25, 1));
-    EXPECT_EQ(AlertTimer, 0);
-    EXPECT_EQ(TimesDetected, 0);
+// A lurking slime looks the way it faces, light or dark: seeing her ahead it
+// crawls after her, with her behind it stays put. It never raises the alert.
+TEST_F(SoldierTest, ASlimeLooksTheWayItFaces) {
+    struct Case {
+        const char* what;
+        int facing, heroineX;
+        int dx;   // the way it crawls, 0 when it stays
+    } cases[] = {
+        {"facing right, she is ahead", 0, 620, 1},
+        {"facing right, she is behind", 0, 220, 0},
+        {"facing left, she is ahead", 1, 220, -1},
+        {"facing left, she is behind", 1, 620, 0},
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        SpawnEnemy(Slime, 10, 12, 0, c.facing, 0, 0, 0, 0, 0, 0);
+        InLightCount = 0;
+        PlayerX = c.heroineX;
+        RunWorldFrames(5);   // settled on the floor, it takes its first look
+        int x = EnemyPool[0].x;
+        RunWorldFrames(10);
+        int moved = EnemyPool[0].x - x;
+        EXPECT_EQ((moved > 0) - (moved < 0), c.dx) << c.what;
+        EXPECT_EQ(AlertTimer, 0) << c.what;
+        EXPECT_EQ(TimesDetected, 0) << c.what;
+    }
 }
 
 }  // namespace

@@ -178,6 +178,66 @@ TEST_F(HeroineDrawing, AKnockBackEndsAfter51FramesDownOrBlinking) {
     }
 }
 
+// Her drawing alone on black over the 160 x 160 square of a knock-back's
+// shock, with the game held still so that drawing does not run her timers.
+std::vector<uint32_t> DrawnShockSquare() {
+    uint8_t paused = Paused;
+    Paused = 1;
+    ClearScreen();
+    SetBlendMode(BlendOpaque, 0);
+    SetDrawBrightness(255, 255, 255);
+    DrawHeroine();
+    Paused = paused;
+    std::vector<uint32_t> square;
+    for (int y = std::max(0, PlayerY - 80); y < std::min(600, PlayerY + 80); ++y)
+        for (int x = std::max(0, PlayerX - 80); x < std::min(800, PlayerX + 80); ++x)
+            square.push_back(BackBufferPixels()[y * 800 + x]);
+    return square;
+}
+
+bool AnythingDrawn(const std::vector<uint32_t>& square) {
+    return std::any_of(square.begin(), square.end(), [](uint32_t p) { return p != 0; });
+}
+
+// She walks onto an electric floor and is knocked back. The shock shows on
+// every frame of it, also when a ration has just saved her (she would
+// otherwise blink), and the goggles do not draw it a second time.
+TEST_F(HeroineDrawing, AKnockBacksShockShowsEveryFrameAndOnce) {
+    RoomPlan room = DarkRoom();
+    room.lit = true;
+    room.map[14] = "########E###########";
+    room.legend = {{'E', 77}};
+    for (bool ration : {true, false}) {
+        SCOPED_TRACE(ration ? "saved by a ration" : "with the goggles");
+        ASSERT_TRUE(PlayRoom(room));
+        if (ration) {
+            EquippedGadget = GadgetRation;
+            GadgetCounts[GadgetRation] = 1;
+            PlayerHP = 10;
+        } else {
+            EquippedGadget = GadgetGoggles;
+            GadgetCounts[GadgetGoggles] = 1;
+        }
+        for (int frame = 0; frame < 100 && PlayerState != HeroineKnockedBack; ++frame) harness::RunFrames(1, PadRight);
+        ASSERT_EQ(PlayerState, HeroineKnockedBack);
+        if (ration) EXPECT_EQ(PlayerHP, 50) << "the ration saved her";
+        int frames = 0, shown = 0;
+        while (PlayerState == HeroineKnockedBack && frames < 60) {
+            std::vector<uint32_t> square = DrawnShockSquare();
+            shown += AnythingDrawn(square);
+            if (!ration) {
+                EquippedGadget = GadgetNone;
+                EXPECT_EQ(DrawnShockSquare(), square) << "frame " << frames;
+                EquippedGadget = GadgetGoggles;
+            }
+            harness::RunFrames(1);
+            ++frames;
+        }
+        EXPECT_GE(frames, 50);
+        EXPECT_EQ(shown, frames);
+    }
+}
+
 // The pixels of a panel area after drawing the ammunition panel with a count.
 std::vector<uint32_t> AmmoPanelArea(int count, int left, int right) {
     AmmoType = AmmoMetal;

@@ -7,6 +7,7 @@
 
 #include "enemies/alert.h"
 #include "player/heroine.h"
+#include "player/heroine_frames.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
 #include "tests/player/heroine_test_room.h"
@@ -200,6 +201,29 @@ TEST_F(HeroineMoves, ALedgeWithABlockCloseAboveCanBeHungFromButNotClimbed) {
             EXPECT_EQ(PlayerX, 10 * 40 - 22 + 36);
         }
     }
+}
+
+// A pipe runs under the ledge's top, right in front of the wall: falling
+// past both with the grab held she takes hold of both, and the drawing shows
+// her hanging from the ledge.
+TEST_F(HeroineMoves, APipeAndALedgeInReachTogetherAreBothTaken) {
+    RoomPlan room = LedgeRoom(false);
+    room.map[9][9] = '-';
+    room.legend = {{'-', 87}};
+    ASSERT_TRUE(PlayRoom(room));
+    harness::RunFrames(3);
+    PlayerX = 10 * 40 - 22;
+    PlayerY = 9 * 40 + 42;   // her head at the pipe, her hand at the ledge's top
+    PlayerFacing = 0;
+    AirFrames = 0;
+    Falling = 1;
+    harness::RunFrames(1, Grab);
+    EXPECT_EQ(Hanging, 1);
+    EXPECT_EQ(OnPipe, 1);
+    HeroineFrame frame = ChooseHeroineFrame();
+    EXPECT_EQ(frame.sheet, 1);
+    EXPECT_EQ(frame.srcX, 0);
+    EXPECT_EQ(frame.srcY, 648) << "the hanging frame";
 }
 
 // Door 1 at column 10 (rows 12 and 13), she starts in front of it.

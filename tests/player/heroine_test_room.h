@@ -89,11 +89,10 @@ inline void ForgetReleasedImages() {
     LoadResidentImages();
 }
 
-// Loads the room and runs its first play frame (the scene's set-up), with
-// the first heroine, the default key map and no input.
-inline bool PlayRoom(const RoomPlan& plan) {
+// Loads the room image and runs its first play frame (the scene's set-up),
+// with the first heroine, the default key map and no input.
+inline bool PlayRoomImage(const std::vector<uint8_t>& image) {
     std::string path = harness::TempPath("heroine_test_room.bin");
-    std::vector<uint8_t> image = RoomImageOf(plan);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
     SetRoomFileOverride(path);
     if (!harness::StartGame(SceneStageLoading)) return false;
@@ -106,6 +105,8 @@ inline bool PlayRoom(const RoomPlan& plan) {
     harness::RunFrames(2);
     return SceneState == ScenePlay;
 }
+
+inline bool PlayRoom(const RoomPlan& plan) { return PlayRoomImage(RoomImageOf(plan)); }
 
 // Plays rooms of its own and gives the room files back afterwards.
 class HeroineRoomTest : public testing::Test {

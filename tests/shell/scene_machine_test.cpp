@@ -26,14 +26,25 @@ TEST(SceneMachine, StorySceneWithoutHandlerStillRunsTheStoryObjects) {
     EndAllSceneObjects();
 }
 
+// Choosing "カスタマイズ" on the title switches the scene in that frame; the
+// new screen's set-up and drawing run from the next frame on.
 TEST(SceneMachine, ASwitchTakesEffectFromTheNextFrame) {
     ASSERT_TRUE(harness::StartGame(SceneTitle));
     harness::RunFrames(1);
-    EXPECT_EQ(SceneInitDone, 1);
-    SceneState = SceneOptions;  // as the customise entry does
-    SceneInitDone = 0;
+    ASSERT_EQ(SceneInitDone, 1);
+    for (int step = 0; step < 2; ++step) {
+        harness::RunFrames(1, PadDown);
+        harness::RunFrames(1);
+    }
+    constexpr uint32_t Backdrop = 0x080C14;   // the still-to-come screen's colour
+    harness::RunFrames(1, PadZ);
+    EXPECT_EQ(SceneState, SceneOptions);
+    EXPECT_EQ(SceneInitDone, 0) << "its set-up waits for the next frame";
+    EXPECT_NE(BackBufferPixels()[5 * 800 + 5], Backdrop) << "this frame still shows the title";
     harness::RunFrames(1);
     EXPECT_EQ(SceneState, SceneOptions);
+    EXPECT_EQ(SceneInitDone, 1);
+    EXPECT_EQ(BackBufferPixels()[5 * 800 + 5], Backdrop);
 }
 
 // An object may end itself (or be replaced) from inside its own update, so

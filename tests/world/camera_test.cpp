@@ -1,9 +1,14 @@
 // The camera's rules: its placement when a room starts, the dead zones of
-// the heroine's steps, and the night sky's drift.
+// the heroine's steps, following her fall in a tall room, and the night
+// sky's drift.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "player/heroine.h"
 #include "shell/game_state.h"
+#include "tests/player/heroine_test_room.h"
+#include "tests/support/game_harness.h"
 #include "world/camera.h"
 
 namespace {
@@ -12,7 +17,6 @@ void Room(int widthScreens, int heightScreens) {
     StageWidthScreens = static_cast<uint8_t>(widthScreens);
     StageHeightScreens = static_cast<uint8_t>(heightScreens);
     ScrollX = ScrollY = 0;
-    Rising = Falling = 0;
 }
 
 TEST(StartCamera, ClampsToTheRoomAndKeepsHerWorldPosition) {
@@ -77,21 +81,32 @@ TEST(MoveHeroineX, TheCameraFollowsFromTheMiddleOfTheScreen) {
     EXPECT_EQ(ScrollX, 0);
 }
 
-TEST(ScrollVertically, FallingPastRow450ScrollsDownToTheBottom) {
-    Room(1, 2);
-    PlayerY = 460;
-    int steps = 0;
-    while (ScrollY > -600 && steps < 1000) {
-        PlayerY += 10;             // her own fall...
-        ScrollVertically(-10);     // ...taken over by the camera
-        ++steps;
+// A room two screens high: she starts on a deck high on the left and walks
+// off its end; the floor lies at the bottom of the lower screen.
+using CameraInPlay = heroine_test::HeroineRoomTest;
+
+TEST_F(CameraInPlay, FollowsAFallFromALedgeDownToTheFloor) {
+    heroine_test::RoomPlan room;
+    room.heightScreens = 2;
+    room.map.assign(30, "....................");
+    room.map[5] = "..S.................";
+    room.map[6] = "######..............";
+    room.map[29] = "####################";
+    ASSERT_TRUE(heroine_test::PlayRoom(room));
+    harness::RunFrames(5);
+    ASSERT_EQ(ScrollY, 0);
+    ASSERT_EQ(Falling, 0);
+
+    int lowestOnScreen = 0;
+    for (int frame = 0; frame < 200 && PlayerState == HeroineFree; ++frame) {
+        harness::RunFrames(1, frame < 60 ? PadRight : 0);
+        lowestOnScreen = std::max(lowestOnScreen, PlayerY);
     }
-    EXPECT_EQ(ScrollY, -600);
-    EXPECT_EQ(PlayerY, 460);
-    PlayerY += 10;
-    ScrollVertically(-10);         // at the bottom she falls on screen
-    EXPECT_EQ(PlayerY, 470);
-    EXPECT_EQ(ScrollY, -600);
+    EXPECT_EQ(PlayerState, HeroineFree) << "she lands alive";
+    EXPECT_EQ(PlayerHP, 100);
+    EXPECT_EQ(ScrollY, -600) << "the camera went down with her";
+    EXPECT_EQ(PlayerY, 29 * 40 - 600 - 38) << "standing on the floor";
+    EXPECT_LT(lowestOnScreen, 600) << "she never left the screen";
 }
 
 TEST(NightSky, DriftsEverySecondFrameAndHoldsStillWhilePaused) {

@@ -18,7 +18,7 @@
 //   --hash-every N        print "frame F hash H" (H: 16 hex digits, a hash of all the
 //                         state the dump shows) after every N-th frame, so that two
 //                         runs that part can be compared line by line
-//   --help                this list
+//   --help, -h            print the usage and exit 0
 //
 // The same arguments give the same files.
 #include <climits>
@@ -43,6 +43,7 @@
 namespace {
 
 struct Options {
+    bool help = false;
     long frames = 0;
     std::string inputPath;
     uint32_t seed = 1;
@@ -56,25 +57,35 @@ struct Options {
     long hashEvery = 0;
 };
 
-void Usage(std::FILE* to) {
-    std::fprintf(to,
+void Usage(FILE* out) {
+    std::fprintf(out,
                  "usage: kagebashiri-headless --frames N [--input FILE] [--seed N] [--scene N]\n"
                  "                            [--screenshot FILE.png] [--dump FILE.json]\n"
                  "                            [--room AREA ROOM [--heroine N]] [--room-file FILE]\n"
-                 "                            [--home DIR] [--hash-every N]\n"
-                 "  --frames N            run N frames, then exit 0\n"
-                 "  --input FILE          pad input: one line per run, \"COUNT PADMASK [MX MY BUTTONS WHEEL]\"\n"
-                 "  --seed N              seed of the random generator (default 1)\n"
-                 "  --scene N             start in scene N instead of the start-up path\n"
-                 "  --screenshot FILE.png the back buffer after the last frame\n"
-                 "  --dump FILE.json      the shared game state after the last frame\n"
-                 "  --room AREA ROOM      start by loading that room (0-based) as the briefing would\n"
-                 "  --heroine N           with --room: play as heroine N (0 or 1)\n"
-                 "  --room-file FILE      play FILE (a 3000-byte room image) in place of the room's own file\n"
-                 "  --home DIR            the folder of the files the game writes (default: a fresh one)\n"
-                 "  --hash-every N        print \"frame F hash H\" after every N-th frame (H: a hash of the\n"
-                 "                        state the dump shows), to find the first frame two runs differ\n"
-                 "  --help                this list\n");
+                 "                            [--home DIR] [--hash-every N] [--help]\n");
+}
+
+// The whole usage, for --help: what each option does.
+void Help() {
+    Usage(stdout);
+    std::printf(
+        "\n"
+        "Plays the game's frame loop without a window, a sound device or pacing.\n"
+        "\n"
+        "  --frames N             run N frames, then exit\n"
+        "  --input FILE           pad input, one line per run: COUNT PADMASK [MX MY BUTTONS WHEEL]\n"
+        "  --seed N               seed of the random generator (default 1)\n"
+        "  --scene N              start in scene N instead of the start-up path\n"
+        "  --screenshot FILE.png  write the screen after the last frame\n"
+        "  --dump FILE.json       write the game state after the last frame\n"
+        "  --room AREA ROOM       start by loading that room (both 0-based)\n"
+        "  --heroine N            with --room: play as heroine N (0 or 1)\n"
+        "  --room-file FILE       play FILE (a 3000-byte room image) in place of the room's own file\n"
+        "  --home DIR             keep the files the game writes in DIR (default: a fresh\n"
+        "                         folder, removed afterwards)\n"
+        "  --hash-every N         print \"frame F hash H\" after every N-th frame (H: a hash of the\n"
+        "                         state the dump shows), to find the first frame two runs differ\n"
+        "  --help, -h             print this and exit\n");
 }
 
 bool ParseLong(const char* text, long low, long high, long* value) {
@@ -96,9 +107,9 @@ std::string Absolute(const char* path) {
 bool ParseOptions(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--help") {
-            Usage(stdout);
-            std::exit(0);
+        if (a == "--help" || a == "-h") {
+            o->help = true;
+            return true;
         }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         long n;
@@ -175,6 +186,10 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, &options)) {
         Usage(stderr);
         return 2;
+    }
+    if (options.help) {
+        Help();
+        return 0;
     }
     std::vector<InputRun> input;
     if (!options.inputPath.empty()) {

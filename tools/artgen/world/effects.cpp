@@ -331,16 +331,29 @@ bool LightSheets(const ArtContext& ctx) {
         cairo_fill(cr);
         cairo_pattern_destroy(p);
     });
-    // The lamp's flare, used from (66, 7), 59 x 62.
+    // The lamp's flare, used from (66, 7), 59 x 62. Its glow and rays fade out
+    // inside the piece: a glow cut off by the piece's edges shows as a faint
+    // square around a small lamp.
     Sheet flare = StartSheet(128, 72);
     Piece(flare, 66, 7, 59, 62, "flare", [](cairo_t* cr, int, int) {
         Rgb c = Hex(0xffd48a);
-        Glow(cr, 25, 24, 28, c, 0.55);
+        Glow(cr, 25, 24, 23, c, 0.55);
         Glow(cr, 25, 24, 9, White, 0.9);
         for (int i = 0; i < 4; ++i) {
             double a = i * M_PI / 4;
-            Line(cr, 25 - std::cos(a) * 26, 24 - std::sin(a) * 26, 25 + std::cos(a) * 26, 24 + std::sin(a) * 26,
-                 i % 2 ? 0.8 : 1.4, c, i % 2 ? 0.35 : 0.6);
+            double reach = 21;
+            cairo_pattern_t* ray = cairo_pattern_create_linear(25 - std::cos(a) * reach, 24 - std::sin(a) * reach,
+                                                               25 + std::cos(a) * reach, 24 + std::sin(a) * reach);
+            double alpha = i % 2 ? 0.35 : 0.6;
+            cairo_pattern_add_color_stop_rgba(ray, 0, c.r, c.g, c.b, 0);
+            cairo_pattern_add_color_stop_rgba(ray, 0.5, c.r, c.g, c.b, alpha);
+            cairo_pattern_add_color_stop_rgba(ray, 1, c.r, c.g, c.b, 0);
+            cairo_set_source(cr, ray);
+            cairo_set_line_width(cr, i % 2 ? 0.8 : 1.4);
+            cairo_move_to(cr, 25 - std::cos(a) * reach, 24 - std::sin(a) * reach);
+            cairo_line_to(cr, 25 + std::cos(a) * reach, 24 + std::sin(a) * reach);
+            cairo_stroke(cr);
+            cairo_pattern_destroy(ray);
         }
     });
     return EndSheet(ctx, flare, "gsx/light02.png") && ok;
