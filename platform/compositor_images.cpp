@@ -84,7 +84,7 @@ int RegisterSharedImage(int width, int height, SharedPixels pixels, bool opaque)
 int RegisterImage(int width, int height, const uint32_t* argb) {
     if (argb == nullptr || !UsableSize(width, height)) return -1;
     const std::size_t count = static_cast<std::size_t>(width) * height;
-    auto pixels = std::make_shared<const std::vector<uint32_t>>(argb, argb + count);
+    auto pixels = std::make_shared<const PixelRows>(argb, argb + count);
     return RegisterSharedImage(width, height, std::move(pixels), AllOpaque(argb, count));
 }
 

@@ -16,6 +16,8 @@
 #include <SDL_image.h>
 #include <spng.h>
 
+#include <emmintrin.h>
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -44,17 +46,33 @@ bool IsPng(const std::vector<uint8_t>& bytes) {
     return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
 }
 
-// R, G, B, A bytes to 0xAARRGGBB words, in place.
-void RgbaToArgb(uint32_t* pixels, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        uint32_t p;
-        std::memcpy(&p, &pixels[i], 4);   // bytes R G B A: 0xAABBGGRR on a little-endian machine
-        pixels[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+// R, G, B, A bytes to 0xAARRGGBB words, in place, four pixels at a time;
+// returns whether every alpha is 255.
+bool RgbaToArgb(uint32_t* pixels, size_t count) {
+    const __m128i greenAlpha = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+    __m128i alphas = _mm_set1_epi32(-1);
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        // Bytes R G B A read as the words 0xAABBGGRR (a little-endian machine).
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i red = _mm_and_si128(p, low), blue = _mm_and_si128(_mm_srli_epi32(p, 16), low);
+        const __m128i argb = _mm_or_si128(_mm_and_si128(p, greenAlpha), _mm_or_si128(_mm_slli_epi32(red, 16), blue));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), argb);
+        alphas = _mm_and_si128(alphas, p);
     }
+    alignas(16) uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), alphas);
+    uint32_t all = lanes[0] & lanes[1] & lanes[2] & lanes[3];
+    for (; i < count; ++i) {
+        const uint32_t p = pixels[i];
+        pixels[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        all &= p;
+    }
+    return (all >> 24) == 255u;
 }
 
 bool DecodePng(const std::vector<uint8_t>& bytes, bool checksumsVerified, int* width, int* height,
-               std::vector<uint32_t>* pixels) {
+               platform_internal::PixelRows* pixels, bool* opaque) {
     spng_ctx* ctx = spng_ctx_new(checksumsVerified ? SPNG_CTX_IGNORE_ADLER32 : 0);
     if (!ctx) return false;
     if (checksumsVerified) spng_set_crc_action(ctx, SPNG_CRC_USE, SPNG_CRC_USE);
@@ -71,7 +89,7 @@ bool DecodePng(const std::vector<uint8_t>& bytes, bool checksumsVerified, int* w
     }
     spng_ctx_free(ctx);
     if (!ok) return false;
-    RgbaToArgb(pixels->data(), pixels->size());
+    *opaque = RgbaToArgb(pixels->data(), pixels->size());
     *width = int(header.width);
     *height = int(header.height);
     return true;
@@ -80,7 +98,7 @@ bool DecodePng(const std::vector<uint8_t>& bytes, bool checksumsVerified, int* w
 // Any surface SDL_image decodes to 0xAARRGGBB rows; opaque formats get alpha
 // 255 and a colour key becomes alpha 0.
 bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, int* width, int* height,
-                        std::vector<uint32_t>* pixels) {
+                        platform_internal::PixelRows* pixels, bool* opaque) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!decoded) return false;
@@ -96,6 +114,7 @@ bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, int* width, int* heig
     if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
     *width = argb->w;
     *height = argb->h;
+    *opaque = platform_internal::AllOpaque(pixels->data(), pixels->size());
     SDL_FreeSurface(argb);
     return *width > 0 && *height > 0;
 }
@@ -154,14 +173,15 @@ int LoadImage(const char* path) {
         if (kept != g_kept.end()) return ShowKept(kept->second);
     }
     int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    const bool decoded = IsPng(bytes) ? DecodePng(bytes, fromArchive, &width, &height, &pixels)
-                                      : DecodeWithSdlImage(bytes, &width, &height, &pixels);
+    bool opaque = false;
+    platform_internal::PixelRows pixels;
+    const bool decoded = IsPng(bytes) ? DecodePng(bytes, fromArchive, &width, &height, &pixels, &opaque)
+                                      : DecodeWithSdlImage(bytes, &width, &height, &pixels, &opaque);
     if (!decoded) return -1;
     ++g_decodeCount;
     KeptPicture picture;
-    picture.opaque = platform_internal::AllOpaque(pixels.data(), pixels.size());
-    picture.pixels = std::make_shared<const std::vector<uint32_t>>(std::move(pixels));
+    picture.opaque = opaque;
+    picture.pixels = std::make_shared<const platform_internal::PixelRows>(std::move(pixels));
     picture.width = width;
     picture.height = height;
     KeptPicture& kept = g_kept[fingerprint] = std::move(picture);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform_internal {
@@ -20,8 +21,29 @@ constexpr int ScreenHeight = 600;
 // (>= 1), or -1 when the size is unusable. The compositor keeps its own copy
 // in whatever form its blitters like best.
 int RegisterImage(int width, int height, const uint32_t* argb);
-// Pixels that stay unchanged once made, shared by every image handle showing them.
-using SharedPixels = std::shared_ptr<const std::vector<uint32_t>>;
+// Rows of pixels whose storage is not cleared when made (a decoder fills
+// every pixel at once), and pixels that stay unchanged once made, shared by
+// every image handle showing them.
+template <typename T>
+struct UnclearedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UnclearedAllocator<U>;
+    };
+    UnclearedAllocator() = default;
+    template <typename U>
+    UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using PixelRows = std::vector<uint32_t, UnclearedAllocator<uint32_t>>;
+using SharedPixels = std::shared_ptr<const PixelRows>;
 // The same without a copy: the handle shares the pixels (width x height of
 // them; opaque when every alpha is 255). -1 when the size is unusable.
 int RegisterSharedImage(int width, int height, SharedPixels pixels, bool opaque);

@@ -12,7 +12,8 @@
 //   kage-timedemo [--frames N] [--warmup N] [--callgrind]
 //
 // Prints the median and worst frame time and their share of the 17 ms frame
-// budget. With --callgrind (under valgrind --tool=callgrind
+// budget, then the longest frame of a room load with the area's pictures
+// not yet decoded and with them decoded already. With --callgrind (under valgrind --tool=callgrind
 // --collect-atstart=no) each frame is collected as its own dump, so
 // timedemo_callgrind.sh can report instructions per frame.
 #include <algorithm>
@@ -116,6 +117,34 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     return true;
 }
 
+// Loads a room as the briefing sends her there and plays its loading frames
+// and the first play frame (which loads the room's pictures); returns the
+// longest of those frames in milliseconds.
+double LoadRoomFrames(int area, int room, bool callgrind, const char* label) {
+    SetRoomFileOverride("");
+    AreaNo = uint8_t(area);
+    RoomNo = uint8_t(room);
+    MissionArea = uint8_t(area);
+    ArrivalDoor = 0;
+    SceneState = SceneStageLoading;
+    SceneInitDone = 0;
+    SetInjectedInput(0, 0, 0, 0, 0);
+    double longest = 0;
+    if (callgrind) CALLGRIND_START_INSTRUMENTATION;
+    for (int frame = 0; frame < 20 && !(SceneState == ScenePlay && SceneInitDone != 0); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        RunFrame();
+        const auto end = std::chrono::steady_clock::now();
+        AdvanceVirtualClock(FrameMilliseconds);
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    if (callgrind) {
+        CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT(label);
+    }
+    return longest;
+}
+
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, size_t(fraction * double(values.size())))];
@@ -168,7 +197,7 @@ int main(int argc, char** argv) {
         const int measured = frame - options.warmup;
         const bool paused = measured >= options.frames - PauseFrames;
         // The pause key is pressed once; the menu then stays open.
-        SetInjectedInput(paused && measured == options.frames - PauseFrames ? PadS : 0, 0, 0, 0, 0);
+        SetInjectedInput(paused && measured == options.frames - PauseFrames ? uint32_t{PadS} : 0u, 0, 0, 0, 0);
         if (SceneState == ScenePlay) {
             PlayerHP = PlayerMaxHP;
             GadgetCounts[GadgetGoggles] = 99;
@@ -196,6 +225,14 @@ int main(int argc, char** argv) {
                 worstFrame == size_t(AlertFrame) ? ", the alert" : "");
     std::printf("alert frame %.3f ms  p99 %.3f ms\n", milliseconds[AlertFrame], Percentile(milliseconds, 0.99));
     if (!played) std::printf("warning: the demo did not reach play with the alert and the pause menu\n");
+
+    // Room loads: a room of an area not seen yet (its sheets decoded now),
+    // then the same room again (a restart: every picture already decoded).
+    const double cold = LoadRoomFrames(3, 0, options.callgrind, "room load cold");
+    const double warm = LoadRoomFrames(3, 0, options.callgrind, "room load warm");
+    if (SceneState != ScenePlay) std::printf("warning: the room loads did not reach play\n");
+    std::printf("room load, longest frame: new area %.2f ms (goal 60 ms)  same area again %.2f ms (goal 17 ms)\n",
+                cold, warm);
     Teardown();
     std::filesystem::remove_all(home, ec);
     return played ? 0 : 1;
