@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,6 +63,15 @@ public:
                         scalar > 0 ? sdl / scalar : 0.0);
         }
         std::printf("(ratios are speed-ups: SDL2's time divided by ours; above 1 is faster than SDL2)\n");
+        const double layer = Time("ours/", "LayerOpaque"), copy = Time("memcpy/", "LayerOpaque");
+        if (layer > 0 && copy > 0)
+            std::printf("\nLayerOpaque against a plain memcpy of the same rows: %.1f us / %.1f us = %.2fx "
+                        "(goal: at most 1.25x) %s\n",
+                        layer, copy, layer / copy, layer / copy <= 1.25 ? "met" : "NOT met");
+        const double rotated = Time("ours/", "RotatedEffectsAdd"), rotatedSdl = Time("sdl/", "RotatedEffectsAdd");
+        if (rotated > 0 && rotatedSdl > 0)
+            std::printf("RotatedEffectsAdd against SDL2: %.2fx (goal: at least 5x) %s\n", rotatedSdl / rotated,
+                        rotatedSdl / rotated >= 5.0 ? "met" : "NOT met");
     }
 
 private:
@@ -71,6 +81,19 @@ private:
     }
     std::map<std::string, double> microseconds_;
 };
+
+// The physical floor of an opaque layer: the same 800 x 600 picture's rows
+// copied into the back buffer with memcpy.
+void MemcpyLayer(benchmark::State& state) {
+    const bench::Picture& picture = bench::BackgroundPicture();
+    uint32_t* screen = platform_internal::BackBuffer();
+    for (auto _ : state) {
+        for (int y = 0; y < picture.height; ++y)
+            std::memcpy(screen + y * 800, picture.pixels.data() + size_t(y) * picture.width, 800 * 4);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 800 * 600);
+}
 
 void WithScalarBlitters(benchmark::State& state, WorkloadFn ours) {
     platform_internal::UseReferenceBlitters(true);
@@ -87,6 +110,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((std::string("sdl/") + w.name).c_str(), w.sdl)->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("memcpy/LayerOpaque", MemcpyLayer)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

@@ -27,16 +27,37 @@ void PatchLe32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) out[at + i] = uint8_t(v >> (8 * i));
 }
 
-struct CrcTable {
-    uint32_t entries[256];
-    CrcTable() {
+// Slicing-by-8 tables: entries[0] is the classic byte table, entries[k] the
+// effect of a byte followed by k zero bytes, so eight bytes fold in at once.
+struct CrcTables {
+    uint32_t entries[8][256];
+    CrcTables() {
         for (uint32_t n = 0; n < 256; ++n) {
             uint32_t c = n;
             for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            entries[n] = c;
+            entries[0][n] = c;
         }
+        for (uint32_t n = 0; n < 256; ++n)
+            for (int k = 1; k < 8; ++k)
+                entries[k][n] = entries[0][entries[k - 1][n] & 0xFF] ^ (entries[k - 1][n] >> 8);
     }
 };
+
+uint64_t LoadLe64(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    v = __builtin_bswap64(v);
+#endif
+    return v;
+}
+
+void StoreLe64(uint8_t* p, uint64_t v) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    v = __builtin_bswap64(v);
+#endif
+    std::memcpy(p, &v, 8);
+}
 
 // The stream seed: FNV-1a over the key's eight characters.
 uint64_t KeySeed(const char* key) {
@@ -111,20 +132,35 @@ bool SortAndCheckNames(Index* index, std::string* error) {
 }  // namespace
 
 uint32_t Crc32(const uint8_t* data, size_t size, uint32_t crc) {
-    static const CrcTable table;
+    static const CrcTables tables;
+    const auto& t = tables.entries;
     crc = ~crc;
-    for (size_t i = 0; i < size; ++i) crc = table.entries[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const uint64_t word = LoadLe64(data + i) ^ crc;
+        crc = t[7][word & 0xFF] ^ t[6][(word >> 8) & 0xFF] ^ t[5][(word >> 16) & 0xFF] ^
+              t[4][(word >> 24) & 0xFF] ^ t[3][(word >> 32) & 0xFF] ^ t[2][(word >> 40) & 0xFF] ^
+              t[1][(word >> 48) & 0xFF] ^ t[0][word >> 56];
+    }
+    for (; i < size; ++i) crc = t[0][(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 
+// Whole 8-byte blocks are XORed a word at a time; only a block cut by the
+// start or the end of the slice goes byte by byte.
 void ObscureBytes(uint8_t* data, size_t size, uint64_t archiveOffset, const char* key) {
     const uint64_t seed = KeySeed(key);
     size_t i = 0;
-    while (i < size) {
-        uint64_t at = archiveOffset + i;
-        uint64_t stream = BlockBytes(seed, at >> 3);
-        for (unsigned lane = unsigned(at & 7); lane < 8 && i < size; ++lane, ++i)
-            data[i] ^= uint8_t(stream >> (8 * lane));
+    while (i < size && ((archiveOffset + i) & 7) != 0) {
+        const uint64_t at = archiveOffset + i;
+        data[i] ^= uint8_t(BlockBytes(seed, at >> 3) >> (8 * (at & 7)));
+        ++i;
+    }
+    for (; i + 8 <= size; i += 8)
+        StoreLe64(data + i, LoadLe64(data + i) ^ BlockBytes(seed, (archiveOffset + i) >> 3));
+    for (; i < size; ++i) {
+        const uint64_t at = archiveOffset + i;
+        data[i] ^= uint8_t(BlockBytes(seed, at >> 3) >> (8 * (at & 7)));
     }
 }
 

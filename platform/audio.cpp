@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,9 +39,11 @@ struct Sound {
 std::vector<std::unique_ptr<Sound>> g_sounds;   // handle h is g_sounds[h - 1]
 std::vector<int> g_played;
 
+using TrackBytes = std::shared_ptr<const std::vector<uint8_t>>;
+
 struct Music {
     Mix_Music* music = nullptr;
-    std::vector<uint8_t> bytes;   // the mixer streams from these while it plays
+    TrackBytes bytes;             // the mixer streams from these while it plays
     std::string path;
     bool loop = false;
     uint32_t startedAt = 0;
@@ -48,6 +51,17 @@ struct Music {
 };
 Music g_music;
 int g_musicVolume = 255;
+
+// Packed tracks already read out of their archive (unobscured and checked),
+// by what they were read from, so starting a track again (the alert music,
+// a room's music after a restart) opens it straight from memory.
+constexpr size_t KeptTrackBudget = size_t(64) << 20;
+struct KeptTrack {
+    TrackBytes bytes;
+    uint64_t lastUse = 0;
+};
+std::map<std::string, KeptTrack> g_keptTracks;
+uint64_t g_trackUses = 0;
 
 // The game's volumes run 0..255 (it passes its 0..100 settings unchanged).
 int MixerVolume(int volume) {
@@ -95,6 +109,43 @@ void FreeMusic() {
     g_music = Music{};
 }
 
+void TrimKeptTracks() {
+    for (;;) {
+        size_t bytes = 0;
+        auto oldest = g_keptTracks.end();
+        for (auto it = g_keptTracks.begin(); it != g_keptTracks.end(); ++it) {
+            bytes += it->second.bytes->size();
+            if (it->second.bytes.use_count() == 1 &&
+                (oldest == g_keptTracks.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        }
+        if (bytes <= KeptTrackBudget || oldest == g_keptTracks.end()) return;
+        g_keptTracks.erase(oldest);
+    }
+}
+
+// The track's bytes: kept ones when the same packed file was read before,
+// otherwise read now (and kept when packed). Null when it cannot be read.
+TrackBytes ReadTrack(const char* path) {
+    std::string fingerprint;
+    const bool packed = platform_internal::PackedFileFingerprint(path, &fingerprint);
+    if (packed) {
+        auto kept = g_keptTracks.find(fingerprint);
+        if (kept != g_keptTracks.end()) {
+            kept->second.lastUse = ++g_trackUses;
+            return kept->second.bytes;
+        }
+    }
+    std::vector<uint8_t> bytes;
+    if (!platform_internal::ReadDataBytes(path, &bytes, nullptr)) return nullptr;
+    auto track = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    if (packed) {
+        g_keptTracks[fingerprint] = KeptTrack{track, ++g_trackUses};
+        TrimKeptTracks();
+    }
+    return track;
+}
+
 }  // namespace
 
 namespace platform_internal {
@@ -115,6 +166,7 @@ void CloseAudio() {
         if (s && s->chunk) Mix_FreeChunk(s->chunk);
     g_sounds.clear();
     g_played.clear();
+    g_keptTracks.clear();
     if (g_mixerOpen) {
         Mix_CloseAudio();
         Mix_Quit();
@@ -192,17 +244,14 @@ void SetSoundVolume(int volume, int sound) {
     if (s) Mix_VolumeChunk(s->chunk, MixerVolume(volume));
 }
 
-// Streams one track from the data file (whose bytes are kept while it plays);
+// Streams one track from memory (the data file's bytes, kept while it plays);
 // starting a track stops the one before. playType 1 once, 3 loop.
 int PlayMusic(const char* path, int playType) {
     FreeMusic();
     if (!g_mixerOpen || !path) return -1;
-    uint8_t* data = nullptr;
-    int size = 0;
-    if (!platform_internal::ReadDataFile(path, &data, &size)) return -1;
-    g_music.bytes.assign(data, data + size);
-    platform_internal::FreeDataFile(data);
-    SDL_RWops* rw = SDL_RWFromConstMem(g_music.bytes.data(), int(g_music.bytes.size()));
+    g_music.bytes = ReadTrack(path);
+    if (!g_music.bytes) return -1;
+    SDL_RWops* rw = SDL_RWFromConstMem(g_music.bytes->data(), int(g_music.bytes->size()));
     g_music.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!g_music.music) {
         g_music = Music{};

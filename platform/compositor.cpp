@@ -62,6 +62,8 @@ void UseReferenceBlitters(bool reference) {
     gRowBlenders = reference ? &ReferenceRowBlenders : &FastRowBlenders;
 }
 
+bool UsingReferenceBlitters() { return gRowBlenders == &ReferenceRowBlenders; }
+
 const RowBlenders& ActiveRowBlenders() { return *gRowBlenders; }
 
 BlendSetup CurrentBlendSetup(bool sourceAlphaUsed) {

@@ -14,6 +14,7 @@ namespace platform_internal {
 // the SSE2 fast paths (false, the default). Both give the same pixels; tests
 // compare them.
 void UseReferenceBlitters(bool reference);
+bool UsingReferenceBlitters();
 
 // The row blenders in use, and the blend setup the current blend mode,
 // parameter and brightness give a draw whose source alpha is used or not.

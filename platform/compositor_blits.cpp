@@ -7,6 +7,7 @@
 
 #include "platform/compositor.h"
 #include "platform/platform.h"
+#include "platform/rotated_rows.h"
 
 namespace platform_internal {
 namespace {
@@ -53,25 +54,12 @@ int64_t NearestSource(int64_t i, int64_t sourceSize, int64_t destSize) {
     return (2 * i + 1) * sourceSize / (2 * destSize);
 }
 
-// Destination pixels are sampled a hair above and left of their centres, so
-// that samples falling exactly on a source pixel edge (odd sizes, right
-// angles) always land on the same side, whatever the rounding of sin and cos.
-constexpr double SampleNudge = 1.0 / 4096;
-
-struct RotatedMapping {
-    double centreX, centreY;
-    double cosA, sinA, inverseScale;
-    double halfWidth, halfHeight;
-};
-
 // Source pixel under destination pixel (x, y), or false when it lies outside
 // the image.
 bool SourceUnder(const RotatedMapping& m, int64_t x, int64_t y, const ImageView& image, int64_t* sx,
                  int64_t* sy) {
-    const double px = static_cast<double>(x) + (0.5 - SampleNudge) - m.centreX;
-    const double py = static_cast<double>(y) + (0.5 - SampleNudge) - m.centreY;
-    const double u = (px * m.cosA + py * m.sinA) * m.inverseScale + m.halfWidth;
-    const double v = (py * m.cosA - px * m.sinA) * m.inverseScale + m.halfHeight;
+    double u, v;
+    RotatedSourcePoint(m, x, y, &u, &v);
     if (!(u >= 0.0 && u < image.width && v >= 0.0 && v < image.height)) return false;
     *sx = static_cast<int64_t>(u);
     *sy = static_cast<int64_t>(v);
@@ -203,10 +191,19 @@ void DrawRotatedView(const ImageView& view, int centreX, int centreY, double sca
 
     const BlendSetup setup = CurrentBlendSetup(transparent != 0 && !view.opaque);
     const ImageRowFn blendRow = ActiveRowBlenders().imageRow;
+    const bool fastSampler = !UsingReferenceBlitters() && FastRotatedSamplerAvailable();
     for (int64_t y = top; y <= bottom; ++y) {
+        const Range cols = ColumnsCrossing(m, y, view);
+        if (cols.Empty()) continue;
+        if (fastSampler) {
+            int64_t runStart = 0;
+            const int count =
+                SampleRotatedRun(m, y, cols.begin, cols.end, view, stride, mirrored != 0, gRowBuffer, &runStart);
+            if (count > 0) blendRow(ScreenRow(y) + runStart, gRowBuffer, count, 1, setup);
+            if (count >= 0) continue;
+        }
         // Runs of screen pixels that fall inside the image are gathered and
         // blended one run at a time.
-        const Range cols = ColumnsCrossing(m, y, view);
         int64_t runStart = -1;
         int count = 0;
         for (int64_t x = cols.begin; x <= cols.end; ++x) {

@@ -1,8 +1,10 @@
 // The image table. A handle packs a slot number (low 16 bits) with the slot's
 // generation (bits 16..30), so a handle kept after DeleteImage never reaches
 // the image loaded into the same slot later: it simply draws nothing. Freed
-// slots are reused lowest first.
+// slots are reused lowest first. Pixels are never changed once registered, so
+// several slots (and the loader's cache of decoded files) may share them.
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/compositor.h"
@@ -18,7 +20,7 @@ constexpr int MaxImageSide = 16384;
 constexpr int64_t MaxImagePixels = int64_t{1} << 26;
 
 struct ImageSlot {
-    std::vector<uint32_t> pixels;
+    SharedPixels pixels;
     int width = 0;
     int height = 0;
     int generation = 0;
@@ -46,33 +48,44 @@ int FreeSlot() {
 }
 
 void Empty(ImageSlot& s) {
-    std::vector<uint32_t>().swap(s.pixels);
+    s.pixels.reset();
     s.inUse = false;
     s.width = s.height = 0;
 }
 
+bool UsableSize(int width, int height) {
+    return width > 0 && height > 0 && width <= MaxImageSide && height <= MaxImageSide &&
+           int64_t{width} * height <= MaxImagePixels;
+}
+
 }  // namespace
 
-int RegisterImage(int width, int height, const uint32_t* argb) {
-    if (argb == nullptr || width <= 0 || height <= 0 || width > MaxImageSide || height > MaxImageSide ||
-        int64_t{width} * height > MaxImagePixels)
+bool AllOpaque(const uint32_t* argb, size_t count) {
+    uint32_t all = 0xFFFFFFFFu;
+    for (size_t i = 0; i < count; ++i) all &= argb[i];
+    return (all >> 24) == 255u;
+}
+
+int RegisterSharedImage(int width, int height, SharedPixels pixels, bool opaque) {
+    if (!pixels || !UsableSize(width, height) || pixels->size() != static_cast<std::size_t>(width) * height)
         return -1;
     const int slot = FreeSlot();
     if (slot < 0) return -1;
     ImageSlot& s = gSlots[slot];
-    s.pixels.assign(argb, argb + static_cast<std::size_t>(width) * height);
+    s.pixels = std::move(pixels);
     s.width = width;
     s.height = height;
     s.generation = s.generation % MaxGeneration + 1;
     s.inUse = true;
-    s.opaque = true;
-    for (uint32_t p : s.pixels) {
-        if ((p >> 24) != 255u) {
-            s.opaque = false;
-            break;
-        }
-    }
+    s.opaque = opaque;
     return s.generation << SlotBits | slot;
+}
+
+int RegisterImage(int width, int height, const uint32_t* argb) {
+    if (argb == nullptr || !UsableSize(width, height)) return -1;
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    auto pixels = std::make_shared<const PixelRows>(argb, argb + count);
+    return RegisterSharedImage(width, height, std::move(pixels), AllOpaque(argb, count));
 }
 
 void ReleaseImage(int image) {
@@ -89,7 +102,7 @@ bool FindImage(int image, ImageView* view) {
     if (s == nullptr) return false;
     view->width = s->width;
     view->height = s->height;
-    view->pixels = s->pixels.data();
+    view->pixels = s->pixels->data();
     view->opaque = s->opaque;
     return true;
 }

@@ -176,7 +176,8 @@ bool ReadFromArchive(const std::string& archiveFile, const akn::Entry& entry,
 }
 
 // The whole file, loose or packed.
-bool ReadWhole(const char* path, std::vector<uint8_t>* out) {
+bool ReadWhole(const char* path, std::vector<uint8_t>* out, bool* fromArchive = nullptr) {
+    if (fromArchive) *fromArchive = false;
     if (!path || !*path) return false;
     std::string p = WithForwardSlashes(path);
     std::string loose;
@@ -185,7 +186,9 @@ bool ReadWhole(const char* path, std::vector<uint8_t>* out) {
     const akn::Entry* entry = FindInArchive(p, &archiveFile);
     if (!entry) return false;
     akn::Entry copy = *entry;   // the cache may be refreshed while reading
-    return ReadFromArchive(archiveFile, copy, out);
+    if (!ReadFromArchive(archiveFile, copy, out)) return false;
+    if (fromArchive) *fromArchive = true;
+    return true;
 }
 
 OpenFile* FileFor(int handle) {
@@ -208,6 +211,27 @@ bool ReadDataFile(const char* path, uint8_t** data, int* size) {
 }
 
 void FreeDataFile(uint8_t* data) { delete[] data; }
+
+bool ReadDataBytes(const char* path, std::vector<uint8_t>* out, bool* fromArchive) {
+    return out && ReadWhole(path, out, fromArchive) && out->size() <= size_t(INT32_MAX);
+}
+
+bool PackedFileFingerprint(const char* path, std::string* fingerprint) {
+    if (!path || !*path || !fingerprint) return false;
+    const std::string p = WithForwardSlashes(path);
+    std::string loose, archiveFile;
+    if (LoosePath(p, &loose)) return false;
+    const akn::Entry* entry = FindInArchive(p, &archiveFile);
+    if (!entry) return false;
+    const OpenedArchive& a = g_archives[archiveFile];
+    char text[160];
+    std::snprintf(text, sizeof text, "%llu:%llu:%lld.%09ld|%u:%u:%08x|",
+                  (unsigned long long)a.identity.st_ino, (unsigned long long)a.identity.st_size,
+                  (long long)a.identity.st_mtim.tv_sec, (long)a.identity.st_mtim.tv_nsec, entry->offset,
+                  entry->size, entry->crc);
+    *fingerprint = g_dataRoot + "|" + archiveFile + "|" + text + g_key + "|" + entry->name;
+    return true;
+}
 
 ArchiveSettings CurrentArchiveSettings() {
     ArchiveSettings settings;

@@ -1,20 +1,109 @@
-// Loading images from data files: PNG (with alpha), JPEG and BMP through
-// SDL_image, handed to the compositor as straight-alpha 0xAARRGGBB pixels.
+// Loading images from data files, handed to the compositor as straight-alpha
+// 0xAARRGGBB pixels. PNG goes through libspng (fast, and for files out of our
+// own archives, whose checksum was just checked, without checking the PNG's
+// own checksums a second time); JPEG and BMP through SDL_image.
+//
+// Decoded pictures are kept by what they were decoded from (a packed file's
+// archive, place and checksum; a loose file's name and content), so a room of
+// the same area, a restart or a return to the title shows the same sheets
+// again without decoding them: the new handle shares the kept pixels. Pictures
+// no handle shows any more are dropped, oldest first, beyond a memory budget.
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/services.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <spng.h>
+
+#include <emmintrin.h>
 
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
+
+#include "platform/akn_format.h"
 
 namespace {
 
-// Any decoded surface to 0xAARRGGBB rows; opaque formats get alpha 255 and a
-// colour key (paletted PNG with one transparent index) becomes alpha 0.
-bool ToArgb(SDL_Surface* decoded, std::vector<uint32_t>* pixels) {
+// Pixels of pictures no handle shows, kept for a later load (bytes).
+constexpr size_t KeptPictureBudget = size_t(256) << 20;
+
+struct KeptPicture {
+    platform_internal::SharedPixels pixels;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    uint64_t lastUse = 0;
+};
+std::map<std::string, KeptPicture> g_kept;
+uint64_t g_useCounter = 0;
+int g_decodeCount = 0;
+
+bool IsPng(const std::vector<uint8_t>& bytes) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
+}
+
+// R, G, B, A bytes to 0xAARRGGBB words, in place, four pixels at a time;
+// returns whether every alpha is 255.
+bool RgbaToArgb(uint32_t* pixels, size_t count) {
+    const __m128i greenAlpha = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+    __m128i alphas = _mm_set1_epi32(-1);
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        // Bytes R G B A read as the words 0xAABBGGRR (a little-endian machine).
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i red = _mm_and_si128(p, low), blue = _mm_and_si128(_mm_srli_epi32(p, 16), low);
+        const __m128i argb = _mm_or_si128(_mm_and_si128(p, greenAlpha), _mm_or_si128(_mm_slli_epi32(red, 16), blue));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), argb);
+        alphas = _mm_and_si128(alphas, p);
+    }
+    alignas(16) uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), alphas);
+    uint32_t all = lanes[0] & lanes[1] & lanes[2] & lanes[3];
+    for (; i < count; ++i) {
+        const uint32_t p = pixels[i];
+        pixels[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        all &= p;
+    }
+    return (all >> 24) == 255u;
+}
+
+bool DecodePng(const std::vector<uint8_t>& bytes, bool checksumsVerified, int* width, int* height,
+               platform_internal::PixelRows* pixels, bool* opaque) {
+    spng_ctx* ctx = spng_ctx_new(checksumsVerified ? SPNG_CTX_IGNORE_ADLER32 : 0);
+    if (!ctx) return false;
+    if (checksumsVerified) spng_set_crc_action(ctx, SPNG_CRC_USE, SPNG_CRC_USE);
+    bool ok = spng_set_png_buffer(ctx, bytes.data(), bytes.size()) == 0;
+    spng_ihdr header{};
+    size_t size = 0;
+    ok = ok && spng_get_ihdr(ctx, &header) == 0 && header.width > 0 && header.height > 0 &&
+         header.width <= 16384 && header.height <= 16384 &&
+         spng_decoded_image_size(ctx, SPNG_FMT_RGBA8, &size) == 0 &&
+         size == size_t(header.width) * header.height * 4;
+    if (ok) {
+        pixels->resize(size / 4);
+        ok = spng_decode_image(ctx, pixels->data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) == 0;
+    }
+    spng_ctx_free(ctx);
+    if (!ok) return false;
+    *opaque = RgbaToArgb(pixels->data(), pixels->size());
+    *width = int(header.width);
+    *height = int(header.height);
+    return true;
+}
+
+// Any surface SDL_image decodes to 0xAARRGGBB rows; opaque formats get alpha
+// 255 and a colour key becomes alpha 0.
+bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, int* width, int* height,
+                        platform_internal::PixelRows* pixels, bool* opaque) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!decoded) return false;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
     if (!argb) return false;
     pixels->resize(size_t(argb->w) * size_t(argb->h));
     if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
@@ -23,25 +112,80 @@ bool ToArgb(SDL_Surface* decoded, std::vector<uint32_t>* pixels) {
                     static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch),
                     size_t(argb->w) * 4);
     if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    *width = argb->w;
+    *height = argb->h;
+    *opaque = platform_internal::AllOpaque(pixels->data(), pixels->size());
     SDL_FreeSurface(argb);
-    return true;
+    return *width > 0 && *height > 0;
+}
+
+// Drops the least recently used pictures no handle shows until those left fit
+// the budget.
+void TrimKeptPictures() {
+    for (;;) {
+        size_t unusedBytes = 0;
+        auto oldest = g_kept.end();
+        for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
+            if (it->second.pixels.use_count() > 1) continue;
+            unusedBytes += it->second.pixels->size() * 4;
+            if (oldest == g_kept.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        if (unusedBytes <= KeptPictureBudget || oldest == g_kept.end()) return;
+        g_kept.erase(oldest);
+    }
+}
+
+int ShowKept(KeptPicture& kept) {
+    kept.lastUse = ++g_useCounter;
+    return platform_internal::RegisterSharedImage(kept.width, kept.height, kept.pixels, kept.opaque);
+}
+
+// A loose file is known by its name and content (it may be rewritten at any time).
+std::string LooseFingerprint(const char* path, const std::vector<uint8_t>& bytes) {
+    return std::string("loose|") + path + "|" + std::to_string(bytes.size()) + "|" +
+           std::to_string(akn::Crc32(bytes.data(), bytes.size()));
 }
 
 }  // namespace
 
+namespace platform_internal {
+
+void ForgetDecodedImages() { g_kept.clear(); }
+
+int DecodedImageCount() { return g_decodeCount; }
+
+}  // namespace platform_internal
+
 // A new image handle, or -1 when the file is missing or does not decode.
 int LoadImage(const char* path) {
-    uint8_t* data = nullptr;
-    int size = 0;
-    if (!platform_internal::ReadDataFile(path, &data, &size)) return -1;
-    SDL_Surface* decoded = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromConstMem(data, size)) decoded = IMG_Load_RW(rw, 1);
-    platform_internal::FreeDataFile(data);
+    std::string fingerprint;
+    const bool packed = platform_internal::PackedFileFingerprint(path, &fingerprint);
+    if (packed) {
+        auto kept = g_kept.find(fingerprint);
+        if (kept != g_kept.end()) return ShowKept(kept->second);
+    }
+    std::vector<uint8_t> bytes;
+    bool fromArchive = false;
+    if (!platform_internal::ReadDataBytes(path, &bytes, &fromArchive)) return -1;
+    if (!packed) {
+        fingerprint = LooseFingerprint(path, bytes);
+        auto kept = g_kept.find(fingerprint);
+        if (kept != g_kept.end()) return ShowKept(kept->second);
+    }
+    int width = 0, height = 0;
+    bool opaque = false;
+    platform_internal::PixelRows pixels;
+    const bool decoded = IsPng(bytes) ? DecodePng(bytes, fromArchive, &width, &height, &pixels, &opaque)
+                                      : DecodeWithSdlImage(bytes, &width, &height, &pixels, &opaque);
     if (!decoded) return -1;
-    std::vector<uint32_t> pixels;
-    const int width = decoded->w, height = decoded->h;
-    const bool converted = ToArgb(decoded, &pixels);
-    SDL_FreeSurface(decoded);
-    if (!converted || width <= 0 || height <= 0) return -1;
-    return platform_internal::RegisterImage(width, height, pixels.data());
+    ++g_decodeCount;
+    KeptPicture picture;
+    picture.opaque = opaque;
+    picture.pixels = std::make_shared<const platform_internal::PixelRows>(std::move(pixels));
+    picture.width = width;
+    picture.height = height;
+    KeptPicture& kept = g_kept[fingerprint] = std::move(picture);
+    const int image = ShowKept(kept);
+    TrimKeptPictures();
+    return image;
 }

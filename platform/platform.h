@@ -41,9 +41,14 @@ int ChangeToExecutableDirectory();
 // Time and random numbers
 
 uint32_t NowMilliseconds();                   // monotonic; virtual in headless mode
+uint64_t NowMicroseconds();                   // the same clock, high resolution (frame pacing)
 void WaitMilliseconds(int ms);                // sleeps while pumping messages
-void IdleMilliseconds(int ms);                // sleeps without pumping messages (frame pacing)
+void IdleMilliseconds(int ms);                // sleeps without pumping messages
+// Sleeps without pumping messages until NowMicroseconds reaches the deadline
+// (returns at once when it already has). Headless: the virtual clock jumps there.
+void SleepUntilMicroseconds(uint64_t deadline);
 void AdvanceVirtualClock(int ms);             // headless only: moves the virtual clock on
+void AdvanceVirtualClockMicroseconds(uint64_t us);
 
 int Random(int max);                          // uniform 0..max inclusive; 0 when max <= 0
 void SeedRandom(uint32_t seed);               // same seed, same sequence
@@ -139,6 +144,7 @@ constexpr int DrawTargetBackBuffer = -2;
 void SetDrawTarget(int target);
 void ClearScreen();                           // back buffer to black
 void FlipScreen();                            // presents the back buffer
+int PresentedFrameCount();                    // FlipScreen calls since start (headless too)
 
 // The back buffer: 800 x 600 pixels, 0x00RRGGBB, row after row.
 const uint32_t* BackBufferPixels();

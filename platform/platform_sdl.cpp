@@ -1,6 +1,6 @@
-// The window, start-up and teardown of all platform services, the event pump
-// and presenting the back buffer. In headless mode there is no window, no
-// renderer and no audio device; drawing still happens in memory.
+// The window, start-up and teardown of all platform services and the event
+// pump (present.cpp shows the frames). In headless mode there is no window and
+// no audio device; drawing still happens in memory.
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/services.h"
@@ -9,7 +9,6 @@
 
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -28,8 +27,6 @@ std::string g_title = "";
 bool g_initialised = false;
 bool g_closeRequested = false;
 SDL_Window* g_window = nullptr;
-SDL_Renderer* g_renderer = nullptr;
-SDL_Texture* g_screen = nullptr;
 
 // The game's icon, drawn here rather than shipped: a pale crescent moon on a
 // night-blue disc.
@@ -55,15 +52,6 @@ void ApplyIcon() {
     SDL_FreeSurface(icon);
 }
 
-// Accelerated if the machine has it, software otherwise: the game only ever
-// uploads one 800 x 600 picture a frame, which any renderer manages.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) r = SDL_CreateRenderer(window, -1, 0);
-    return r;
-}
-
 bool OpenWindow() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "cannot start the video system: %s\n", SDL_GetError());
@@ -71,35 +59,23 @@ bool OpenWindow() {
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::fprintf(stderr, "no joypad support: %s\n", SDL_GetError());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const uint32_t flags = g_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
     using platform_internal::ScreenHeight;
     using platform_internal::ScreenWidth;
     g_window = SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 ScreenWidth, ScreenHeight, flags);
-    if (g_window) g_renderer = CreateRenderer(g_window);
-    if (g_renderer)
-        g_screen = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     ScreenWidth, ScreenHeight);
-    if (!g_screen) {
+    if (!g_window || !platform_internal::ChoosePresentPath(g_window)) {
         std::fprintf(stderr, "cannot open the game window: %s\n", SDL_GetError());
         return false;
     }
-    // The back buffer's top byte is not alpha: copy, never blend.
-    SDL_SetTextureBlendMode(g_screen, SDL_BLENDMODE_NONE);
-    // Scales the picture to the window or the full screen with its aspect kept.
-    SDL_RenderSetLogicalSize(g_renderer, ScreenWidth, ScreenHeight);
     ApplyIcon();
     SDL_ShowCursor(g_cursorVisible ? SDL_ENABLE : SDL_DISABLE);
     return true;
 }
 
 void CloseWindow() {
-    if (g_screen) SDL_DestroyTexture(g_screen);
-    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    platform_internal::ClosePresenter();
     if (g_window) SDL_DestroyWindow(g_window);
-    g_screen = nullptr;
-    g_renderer = nullptr;
     g_window = nullptr;
 }
 
@@ -114,26 +90,14 @@ void PumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) g_closeRequested = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) g_closeRequested = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            ChoosePresentPath(g_window);
         InputHandleEvent(e);
         TextInputHandleEvent(e);
     }
 }
 
 bool PlatformIsRunning() { return g_initialised; }
-
-void WindowToScreen(int windowX, int windowY, int* x, int* y) {
-    float fx = float(windowX), fy = float(windowY);
-    if (g_renderer) SDL_RenderWindowToLogical(g_renderer, windowX, windowY, &fx, &fy);
-    // The small nudge keeps float error from moving an exact pixel edge (399.9999) back a pixel.
-    *x = int(std::floor(fx + 0.001f));
-    *y = int(std::floor(fy + 0.001f));
-}
-
-void ScreenToWindow(int x, int y, int* windowX, int* windowY) {
-    *windowX = x;
-    *windowY = y;
-    if (g_renderer) SDL_RenderLogicalToWindow(g_renderer, float(x), float(y), windowX, windowY);
-}
 
 }  // namespace platform_internal
 
@@ -194,6 +158,7 @@ void PlatformEnd() {
     platform_internal::CloseAudio();
     platform_internal::CloseFont();
     platform_internal::ReleaseAllImages();
+    platform_internal::ForgetDecodedImages();
     platform_internal::CloseAllDataFiles();
     platform_internal::ResetInput();
     CloseWindow();
@@ -209,16 +174,6 @@ int ProcessMessage() {
 void ShowMouseCursor(int visible) {
     g_cursorVisible = visible != 0;
     if (g_window) SDL_ShowCursor(g_cursorVisible ? SDL_ENABLE : SDL_DISABLE);
-}
-
-// Uploads the back buffer and shows it; nothing to do without a window.
-void FlipScreen() {
-    if (!g_screen) return;
-    SDL_UpdateTexture(g_screen, nullptr, BackBufferPixels(), platform_internal::ScreenWidth * 4);
-    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_renderer);
-    SDL_RenderCopy(g_renderer, g_screen, nullptr, nullptr);
-    SDL_RenderPresent(g_renderer);
 }
 
 int ChangeToExecutableDirectory() {

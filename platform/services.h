@@ -10,6 +10,7 @@
 #include <vector>
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace platform_internal {
 
@@ -25,6 +26,28 @@ bool PlatformIsRunning();
 void WindowToScreen(int windowX, int windowY, int* x, int* y);
 void ScreenToWindow(int x, int y, int* windowX, int* windowY);
 
+// --- Presenting (present.cpp, picture_fit.cpp) --------------------------------
+
+// The picture's place in the window, in window pixels.
+struct PictureRect {
+    int x, y, width, height;
+};
+// Where the picture goes in a window of this size: the largest whole factor
+// when one of 2 or more fits, otherwise as large as fits; 4:3 kept, centred.
+PictureRect FitPicture(int windowWidth, int windowHeight);
+// Window pixels to picture pixels and back (a picture pixel's top-left corner).
+void WindowToPicture(const PictureRect& r, int windowX, int windowY, int* x, int* y);
+void PictureToWindow(const PictureRect& r, int x, int y, int* windowX, int* windowY);
+
+// How frames reach the window: straight onto the window's own surface when the
+// window shows the picture at 1:1, or through a renderer that scales it.
+enum class PresentPath { None, WindowSurface, ScaledRenderer };
+PresentPath CurrentPresentPath();
+// Picks the path for the window as it is now (at start and when its size
+// changes); false when neither path can show anything.
+bool ChoosePresentPath(SDL_Window* window);
+void ClosePresenter();
+
 // --- Data files (files.cpp) --------------------------------------------------
 
 // A data path as found from the data root (SetDataRoot); unchanged without one.
@@ -37,6 +60,12 @@ std::string DataRootPath(const std::string& path);
 void ResetClock();
 // Seeds the generator from the clock unless the game seeded it already.
 void SeedRandomUnlessSeeded();
+// The system's monotonic clock in microseconds, and its reading at the last
+// ResetClock (NowMicroseconds counts from there).
+uint64_t MonotonicMicroseconds();
+uint64_t ClockStartMicroseconds();
+// Headless: moves the virtual clock on to `us` (never back).
+void SetVirtualClockMicroseconds(uint64_t us);
 
 // --- Input (input.cpp) ------------------------------------------------------
 

@@ -1,5 +1,5 @@
-// The millisecond clock (real, or virtual in headless mode), the game's own
-// seedable random generator, and the local date for save stamps.
+// The clock (real, or virtual in headless mode), the game's own seedable
+// random generator, and the local date for save stamps.
 #include "platform/platform.h"
 #include "platform/services.h"
 
@@ -9,8 +9,8 @@
 
 namespace {
 
-uint64_t g_clockStart = 0;        // SDL ticks at the last ResetClock
-uint64_t g_virtualClock = 0;      // headless: milliseconds advanced so far
+uint64_t g_clockStart = 0;        // monotonic microseconds at the last ResetClock
+uint64_t g_virtualClock = 0;      // headless: microseconds advanced so far
 
 // PCG32 (XSH RR output), one fixed stream: small, fast and well studied.
 struct Pcg32 {
@@ -40,8 +40,20 @@ bool g_seededByGame = false;
 
 namespace platform_internal {
 
+uint64_t MonotonicMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return uint64_t(now.tv_sec) * 1000000u + uint64_t(now.tv_nsec) / 1000u;
+}
+
+uint64_t ClockStartMicroseconds() { return g_clockStart; }
+
+void SetVirtualClockMicroseconds(uint64_t us) {
+    if (us > g_virtualClock) g_virtualClock = us;
+}
+
 void ResetClock() {
-    g_clockStart = SDL_GetTicks64();
+    g_clockStart = MonotonicMicroseconds();
     g_virtualClock = 0;
 }
 
@@ -54,19 +66,22 @@ void SeedRandomUnlessSeeded() {
 
 }  // namespace platform_internal
 
-// Milliseconds since PlatformInit; in headless mode only AdvanceVirtualClock
-// and WaitMilliseconds move it, so a run does not depend on the machine's speed.
-uint32_t NowMilliseconds() {
-    if (PlatformIsHeadless()) return uint32_t(g_virtualClock);
-    return uint32_t(SDL_GetTicks64() - g_clockStart);
+// Microseconds since PlatformInit on the monotonic clock; in headless mode
+// only AdvanceVirtualClock, WaitMilliseconds and the pacing sleeps move it, so
+// a run does not depend on the machine's speed.
+uint64_t NowMicroseconds() {
+    if (PlatformIsHeadless()) return g_virtualClock;
+    return platform_internal::MonotonicMicroseconds() - g_clockStart;
 }
+
+uint32_t NowMilliseconds() { return uint32_t(NowMicroseconds() / 1000u); }
 
 // Sleeps in short slices while pumping window events, so the window stays
 // responsive during the game's half-second pauses after saving.
 void WaitMilliseconds(int ms) {
     if (ms <= 0) return;
     if (PlatformIsHeadless()) {
-        g_virtualClock += uint64_t(ms);
+        g_virtualClock += uint64_t(ms) * 1000u;
         return;
     }
     const uint64_t end = SDL_GetTicks64() + uint64_t(ms);
@@ -82,8 +97,10 @@ void WaitMilliseconds(int ms) {
 // Moves the headless clock on; the frame loop's busy-wait calls NowMilliseconds
 // and would otherwise never see time pass.
 void AdvanceVirtualClock(int ms) {
-    if (ms > 0) g_virtualClock += uint64_t(ms);
+    if (ms > 0) g_virtualClock += uint64_t(ms) * 1000u;
 }
+
+void AdvanceVirtualClockMicroseconds(uint64_t us) { g_virtualClock += us; }
 
 // Uniform in 0..max inclusive. Rejection keeps every value equally likely.
 int Random(int max) {

@@ -3,6 +3,7 @@
 #include "flow/game_over.h"
 #include "flow/settings_file.h"
 #include "platform/platform.h"
+#include "shell/frame_pacing.h"
 #include "shell/game_state.h"
 #include "shell/scene_objects.h"
 #include "shell/scene_table.h"
@@ -73,9 +74,11 @@ bool FrameLoopShouldRun() {
     return ProcessMessage() == 0 && IsKeyDown(KeyEscape) == 0 && QuitRequested == 0;
 }
 
-uint32_t RunFrame() {
+namespace {
+
+// Everything of a frame between the pump and the present.
+void RunFrameWork() {
     ClearScreen();
-    uint32_t frameStart = NowMilliseconds();
     uint32_t pad = ReadPad(PadSourceKeyboardAndJoypad1);
     SampleInput(pad);
     RunCurrentScene(pad);
@@ -83,16 +86,23 @@ uint32_t RunFrame() {
     if (ActiveEventScript) ActiveEventScript->Update(pad);
     if (PlayerState == HeroineDown || PlayerState == HeroineDownOverlay) GameOverOverlay(pad);
     DeleteEndedSceneObjects();
-    if (NowMilliseconds() - frameStart < static_cast<uint32_t>(PresentBudgetMilliseconds)) FlipScreen();
-    return frameStart;
 }
 
-void WaitOutFrame(uint32_t frameStart) {
-    // Sleep away most of the remaining time instead of spinning a core, and
-    // spin only for the last couple of milliseconds, which keeps the pace.
-    while (NowMilliseconds() - frameStart + 2 < static_cast<uint32_t>(FrameMilliseconds)) IdleMilliseconds(1);
-    while (NowMilliseconds() - frameStart < static_cast<uint32_t>(FrameMilliseconds)) {
-    }
+}  // namespace
+
+void RunFrame() {
+    NoteFrameStart();
+    RunFrameWork();
+    PresentIfWithinBudget();
+}
+
+bool RunPacedFrame() {
+    NoteFrameStart();
+    if (!FrameLoopShouldRun()) return false;
+    RunFrameWork();
+    PresentIfWithinBudget();
+    WaitForNextFrame();
+    return true;
 }
 
 void Teardown() {
@@ -102,7 +112,9 @@ void Teardown() {
 
 int RunGame() {
     if (StartUp() == -1) return -1;
-    while (FrameLoopShouldRun()) WaitOutFrame(RunFrame());
+    StartFramePacing();
+    while (RunPacedFrame()) {
+    }
     Teardown();
     return 0;
 }

@@ -6,8 +6,7 @@
 
 // Title of the game window (UTF-8, as the window system wants it).
 constexpr const char* WindowCaption = u8"影走り UNIT:A  ver1.1.1";
-constexpr int FrameMilliseconds = 17;        // a pass lasts at least this long
-constexpr int PresentBudgetMilliseconds = 20; // a slower frame is not shown
+constexpr int FrameMilliseconds = 17;        // one game frame (shell/frame_pacing.h paces it)
 
 // Settings, window, platform, archives, the version probe, the stage tables,
 // the resets and the first scene. Returns -1 when the platform cannot start.
@@ -15,11 +14,14 @@ int StartUp();
 // True while the window is open, Esc is not held and nobody asked to quit.
 bool FrameLoopShouldRun();
 // One game frame without the pacing wait: clear, read the pad, run the scene
-// and the story objects, the game-over overlay, present. Returns the time the
-// frame started, for the caller's pacing.
-uint32_t RunFrame();
-// Busy-waits until a frame's worth of time has passed since frameStart.
-void WaitOutFrame(uint32_t frameStart);
+// and the story objects, the game-over overlay, present unless it took 20 ms
+// or more. For the headless runner and tests, which move the clock themselves.
+void RunFrame();
+// One pass of the real loop: note the frame's start, pump messages and stop
+// (false) when the window was closed, Esc is held or the game asked to quit;
+// otherwise run the frame, present it within the budget and sleep until the
+// next one is due. StartFramePacing must have been called first.
+bool RunPacedFrame();
 // Deletes the scene objects and shuts the platform down.
 void Teardown();
 // The whole program: start-up, the loop, teardown. Returns the exit code.

@@ -87,6 +87,53 @@ TEST(AknFormat, Crc32MatchesTheCommonCheckValue) {
     EXPECT_EQ(akn::Crc32(reinterpret_cast<const uint8_t*>(text), 9), 0xCBF43926u);
 }
 
+// Archives already packed must keep reading: the stream and the checksum of
+// any slice, at any offset and length, are pinned to the values the
+// byte-at-a-time code gave (the word-at-a-time code cuts slices differently).
+TEST(AknFormat, StreamAndChecksumMatchTheByteAtATimeValues) {
+    struct Case {
+        uint32_t offset, length, crc, chained;
+    } cases[] = {
+        {0, 1, 0x12B88320u, 0x4C744E78u},
+        {0, 7, 0xA45362B0u, 0x0FB29644u},
+        {0, 8, 0x94CF0296u, 0x2EB4D567u},
+        {0, 9, 0x3D4330A5u, 0xF74389F8u},
+        {0, 64, 0x6384961Au, 0x587FA7EEu},
+        {0, 1000, 0xB1339B20u, 0x15E35015u},
+        {3, 1, 0xAA05262Fu, 0xF4C9EB77u},
+        {3, 7, 0xB43AC8A2u, 0x1FDB3C56u},
+        {3, 8, 0x2E0F5D39u, 0x94748AC8u},
+        {3, 9, 0xA746434Cu, 0x6D46FA11u},
+        {3, 64, 0x6B61F5D2u, 0x509AC426u},
+        {3, 1000, 0x8707D5A0u, 0x23D71E95u},
+        {8, 1, 0x0CB97148u, 0x5275BC10u},
+        {8, 7, 0x11065ED0u, 0xBAE7AA24u},
+        {8, 8, 0xE2A6163Au, 0x58DDC1CBu},
+        {8, 9, 0xB53D0357u, 0x7F3DBA0Au},
+        {8, 64, 0x7BAB299Au, 0x4050186Eu},
+        {8, 1000, 0x15694A44u, 0xB1B98171u},
+        {13, 1, 0xB8B2CF7Fu, 0xE67E0227u},
+        {13, 7, 0x5A1D5726u, 0xF1FCA3D2u},
+        {13, 8, 0x6953B5D9u, 0xD3286228u},
+        {13, 9, 0x1ABCEDB8u, 0xD0BC54E5u},
+        {13, 64, 0x751DE8DFu, 0x4EE6D92Bu},
+        {13, 1000, 0x124B3349u, 0xB69BF87Cu},
+        {4093, 1, 0x9E6BFFD3u, 0xC0A7328Bu},
+        {4093, 7, 0xEF0E3BB2u, 0x44EFCF46u},
+        {4093, 8, 0xE2581E5Fu, 0x5823C9AEu},
+        {4093, 9, 0xAB3C0F37u, 0x613CB66Au},
+        {4093, 64, 0x4A5F22F7u, 0x71A41303u},
+        {4093, 1000, 0x75B7D6F2u, 0xD1671DC7u},
+    };
+    for (const Case& c : cases) {
+        Bytes b(c.length);
+        for (uint32_t i = 0; i < c.length; ++i) b[i] = uint8_t(i * 37 + 11);
+        akn::ObscureBytes(b.data(), b.size(), c.offset, "kelp_sov");
+        EXPECT_EQ(akn::Crc32(b.data(), b.size()), c.crc) << "offset " << c.offset << " length " << c.length;
+        EXPECT_EQ(akn::Crc32(b.data(), b.size(), 0x12345678u), c.chained) << "offset " << c.offset;
+    }
+}
+
 TEST(AknFormat, PayloadIsObscuredAndSlicesRestoreOnTheirOwn) {
     Bytes plain = BytesOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ plain text anyone could grep for");
     Bytes archive = BuildOrFail({{"note.txt", plain}});

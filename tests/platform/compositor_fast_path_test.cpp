@@ -92,7 +92,7 @@ protected:
         const int x = Uniform(-150, 850), y = Uniform(-150, 650);
         const int transparent = Uniform(0, 1), mirrored = Uniform(0, 1);
         const uint32_t colour = static_cast<uint32_t>(Uniform(0, 0xFFFFFF));
-        switch (Uniform(0, 8)) {
+        switch (Uniform(0, 9)) {
             case 0: {
                 const int srcX = Uniform(-10, w), srcY = Uniform(-10, h);
                 const int rw = Uniform(0, w + 20), rh = Uniform(0, h + 20);
@@ -135,6 +135,19 @@ protected:
                 const int radius = Uniform(0, 300), filled = Uniform(0, 1);
                 what << "circle at " << x << "," << y << " radius " << radius << " filled " << filled;
                 return [=] { DrawCircle(x, y, radius, colour, filled); };
+            }
+            case 8: {
+                // A sheet cell turned about its centre: the sampler reads rows
+                // of the whole sheet, so the cell's stride differs from its width.
+                const int srcX = Uniform(-5, w), srcY = Uniform(-5, h);
+                const int rw = Uniform(1, w + 5), rh = Uniform(1, h + 5);
+                const double scale = Uniform(25, 400) / 100.0, angle = Uniform(-700, 700) / 100.0;
+                what << "cell " << srcX << "," << srcY << " " << rw << "x" << rh << " of image " << which
+                     << " rotated at " << x << "," << y << " scale " << scale << " angle " << angle
+                     << " mirrored " << mirrored;
+                return [=] {
+                    DrawImageRegionRotated(x, y, srcX, srcY, rw, rh, scale, angle, image, transparent, mirrored);
+                };
             }
             default:
                 what << "pixel " << x << "," << y;

@@ -1,6 +1,8 @@
 // Loading images from data files and saving screenshots.
 #include <gtest/gtest.h>
 
+#include "platform/akn_format.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "tests/platform/platform_fixtures.h"
 
@@ -107,6 +109,74 @@ TEST_F(Images, ScreenshotIsAStablePngThatLoadsBackToTheSamePixels) {
     }
     DeleteImage(image);
     EXPECT_EQ(SaveScreenshot("no/such/folder/shot.png"), -1);
+}
+
+// A screenshot of one filled rectangle, as PNG bytes.
+Bytes PngOfRect(uint32_t colour) {
+    ClearScreen();
+    DrawRect(10, 10, 60, 40, colour, 1);
+    EXPECT_EQ(SaveScreenshot("rect.png"), 0);
+    return ReadBytes("rect.png");
+}
+
+// The colour the image shows inside its rectangle.
+uint32_t ColourShown(int image) {
+    ClearScreen();
+    DrawImage(0, 0, image, 0);
+    return BackBufferPixels()[20 * 800 + 20] & 0xFFFFFF;
+}
+
+void Pack(const std::string& archive, const std::string& name, const Bytes& bytes) {
+    std::vector<uint8_t> packed;
+    std::string error;
+    ASSERT_TRUE(akn::BuildArchive({{name, bytes}}, "kelp_sov", &packed, &error)) << error;
+    WriteBytes(archive, packed);
+}
+
+// A room of the same area, a restart or the title again loads the same files:
+// a packed picture is decoded once and then shown from the kept pixels, but
+// only while it is the same file; a loose file is followed as it changes.
+TEST_F(Images, PicturesAreDecodedOnceWhileTheirFileStaysTheSame) {
+    const uint32_t red = MakeColour(220, 30, 30), blue = MakeColour(30, 30, 220);
+    const Bytes redPng = PngOfRect(red), bluePng = PngOfRect(blue);
+    UseArchives(1);
+    SetArchiveKey("kelp_sov");
+    Pack("gsx.akn", "sheet.png", redPng);
+
+    const int decodedBefore = platform_internal::DecodedImageCount();
+    int image = LoadImage("gsx/sheet.png");
+    EXPECT_EQ(ColourShown(image), red);
+    DeleteImage(image);
+    image = LoadImage("gsx/sheet.png");
+    const int second = LoadImage("gsx/sheet.png");
+    EXPECT_EQ(ColourShown(image), red);
+    EXPECT_EQ(ColourShown(second), red);
+    EXPECT_EQ(platform_internal::DecodedImageCount(), decodedBefore + 1) << "decoded again";
+    DeleteImage(second);
+    DeleteImage(image);
+
+    Pack("gsx.akn", "sheet.png", bluePng);   // a new archive: a new picture
+    image = LoadImage("gsx/sheet.png");
+    EXPECT_EQ(ColourShown(image), blue);
+    DeleteImage(image);
+
+    WriteBytes("gsx/sheet.png", redPng);     // a loose file wins over the archive
+    image = LoadImage("gsx/sheet.png");
+    EXPECT_EQ(ColourShown(image), red);
+    DeleteImage(image);
+    WriteBytes("gsx/sheet.png", bluePng);    // rewritten at once, same name
+    image = LoadImage("gsx/sheet.png");
+    EXPECT_EQ(ColourShown(image), blue);
+    DeleteImage(image);
+}
+
+// Pictures out of an archive skip the PNG's own checksums (the archive's
+// checksum was just checked); a loose file has no other check and keeps them.
+TEST_F(Images, ALoosePngWithAWrongChecksumIsRefused) {
+    Bytes png = PngOfRect(MakeColour(0, 200, 0));
+    png[29] ^= 0x5A;   // the header chunk's checksum
+    WriteBytes("gsx/damaged.png", png);
+    EXPECT_EQ(LoadImage("gsx/damaged.png"), -1);
 }
 
 }  // namespace
