@@ -119,11 +119,20 @@ void SeedRandom(uint32_t seed) {
     g_seededByGame = true;
 }
 
+// Headless runs stamp saves with a fixed date moved on by the virtual clock,
+// so the same input always writes the same slot bytes.
+constexpr std::time_t HeadlessEpoch = 1767225600;  // 2026-01-01 00:00:00 UTC
+
 void GetDateTime(DateTime* out) {
     if (!out) return;
-    std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
+    if (PlatformIsHeadless()) {
+        std::time_t at = HeadlessEpoch + std::time_t(g_virtualClock / 1000000u);
+        gmtime_r(&at, &local);
+    } else {
+        std::time_t now = std::time(nullptr);
+        localtime_r(&now, &local);
+    }
     out->year = local.tm_year + 1900;
     out->month = local.tm_mon + 1;
     out->day = local.tm_mday;
