@@ -5,7 +5,9 @@
 //   --input FILE          pad input: one line per run, "COUNT PADMASK [MX MY BUTTONS WHEEL]"
 //   --seed N              seed of the random generator (default 1)
 //   --scene N             start in scene N (after loading the sounds and
-//                         resident images) instead of the start-up path
+//                         resident images) instead of the start-up path; the
+//                         save screen (9) and the character select (7) start
+//                         with their screen objects, as the title would make them
 //   --screenshot FILE.png the back buffer after the last frame
 //   --dump FILE.json      the shared game state after the last frame
 //   --room AREA ROOM      start by loading that room (0-based) as the briefing would
@@ -26,10 +28,14 @@
 #include <string>
 #include <vector>
 
+#include "flow/character_select.h"
+#include "flow/save_slots.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
+#include "shell/scene_numbers.h"
+#include "shell/scene_objects.h"
 #include "shell/scene_table.h"
 #include "world/room_loader.h"
 #include "tools/headless/input_script.h"
@@ -139,6 +145,12 @@ void StartInRoom(const Options& o) {
     SceneInitDone = 0;
 }
 
+// The screens that live in objects need theirs from the first frame.
+void StartScreenObject(int scene) {
+    if (scene == SceneSaveSlots) StartSaveSlots(new SaveSlots());
+    if (scene == SceneCharacterSelect) StartCharacterSelect(new CharacterSelect());
+}
+
 // Reads the game's data from its own folder and keeps what it writes in the
 // home folder (a temporary one unless given). Returns false when the home
 // folder cannot be made.
@@ -200,6 +212,7 @@ int main(int argc, char** argv) {
         AssetLoadingScene(0);
         SceneState = options.scene;
         SceneInitDone = 0;
+        StartScreenObject(options.scene);
     }
 
     long frame = 0;
