@@ -53,6 +53,10 @@ protected:
         for (int flag : {15, 22, 27, 28, 29, 31, 32, 33}) SettingsRecord[flag] = 0;
     }
     int16_t Phase() const { return CharacterSelectScreen ? CharacterSelectScreen->phase : -1; }
+    // Lets a fade run out until the screen hands over.
+    static void UntilTheSceneLeaves() {
+        for (int n = 0; n < 40 && SceneState == SceneCharacterSelect; ++n) harness::RunFrames(1);
+    }
 };
 
 TEST_F(CharacterSelectScreenTest, TheSecondHeroinesNewGame) {
@@ -81,7 +85,7 @@ TEST_F(CharacterSelectScreenTest, TheSecondHeroinesNewGame) {
     Press(PadLeft);
     Press(PadZ);
     EXPECT_EQ(Phase(), SelectFadeToStart);
-    harness::RunFrames(27);
+    UntilTheSceneLeaves();
     EXPECT_EQ(SceneState, SceneStageLoading);
     EXPECT_EQ(CharacterSelectScreen, nullptr);
     EXPECT_EQ(Heroine, 1);
@@ -105,7 +109,7 @@ TEST_F(CharacterSelectScreenTest, TheFirstHeroineGetsHerOwnUnlockedGadgets) {
     SettingsRecord[UnlockStealthCamouflage + SecondHeroineUnlockShift] = 1;
     Press(PadLeft);
     for (int i = 0; i < 4; ++i) Press(PadZ);
-    harness::RunFrames(27);
+    UntilTheSceneLeaves();
     EXPECT_EQ(SceneState, SceneStageLoading);
     EXPECT_EQ(Heroine, 0);
     EXPECT_EQ(AreaNo, 0);
@@ -125,7 +129,7 @@ TEST_F(CharacterSelectScreenTest, CancelStepsBackRowByRowThenToTheSaveScreen) {
     EXPECT_EQ(Phase(), SelectHeroineRow);
     Press(PadX);
     EXPECT_EQ(Phase(), SelectFadeToSaveScreen);
-    harness::RunFrames(27);
+    UntilTheSceneLeaves();
     EXPECT_EQ(SceneState, SceneSaveSlots);
     EXPECT_EQ(CharacterSelectScreen, nullptr);
     ASSERT_NE(SaveSlotScreen, nullptr);

@@ -237,13 +237,18 @@ TEST_F(SaveData, ReadingAMissingSlotCreatesItFromTheCampaign) {
 TEST_F(SaveData, RestartGoesBackToTheCommittedInventory) {
     Heroine = 0;
     NewCampaign();
-    WriteSaveData(SaveSlotPath(1), 0);     // the last briefing packed the ammunition
+    WriteSaveData(SaveSlotPath(1), 0);     // the briefing packed the ammunition
+    SwitchScene(SceneStageLoading);        // into the first room
+    harness::RunFrames(2);
+    ASSERT_EQ(SceneState, ScenePlay);
     MaterialCounts[2] = 3;
     GadgetCounts[4] = 1;
     TimesDetected = 2;
-    CommitProgress();                      // then she left a room by its door
+    CommitProgress();                      // she leaves it by its door
+    SwitchScene(SceneStageLoading);        // and comes into the next room
+    harness::RunFrames(2);
 
-    // In the next room she picks things up and uses some rounds, then falls.
+    // There she picks things up and uses some rounds, then falls.
     AmmoCounts[0] = 1;
     AmmoCounts[3] = 6;
     MaterialCounts[2] = 9;

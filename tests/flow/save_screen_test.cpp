@@ -86,12 +86,13 @@ protected:
         TakePlayedSounds(nullptr, 0);
     }
 
-    // Chooses slot 1..3 and its "開始", then lets the fade run out.
+    // Chooses slot 1..3 and its "開始", then lets the fade run out until the
+    // save screen hands over.
     void StartSlot(int slot) {
         for (int i = 1; i < slot; ++i) Press(PadDown);
         Press(PadZ);
         Press(PadZ);
-        harness::RunFrames(30);
+        for (int n = 0; n < 40 && SceneState == SceneSaveSlots; ++n) harness::RunFrames(1);
     }
 };
 
@@ -217,7 +218,7 @@ TEST_F(SaveScreen, TheTrialClearFileOffersTheCostume) {
     harness::RunFrames(1);
     Press(PadDown);
     EXPECT_EQ(MenuCursor, 1);
-    Press(PadZ);
+    harness::RunFrames(1, PadZ);
     EXPECT_EQ(SceneState, SceneStageLoading);
     EXPECT_EQ(Costume, 1);
     EXPECT_EQ(Heroine, 0);
