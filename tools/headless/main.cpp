@@ -36,7 +36,6 @@
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
 #include "shell/scene_objects.h"
-#include "shell/scene_table.h"
 #include "world/room_loader.h"
 #include "tools/headless/input_script.h"
 #include "tools/headless/state_dump.h"
