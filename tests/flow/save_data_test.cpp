@@ -97,13 +97,13 @@ TEST_F(SaveData, WrittenRecordLayout) {
         {500, now.year >> 8}, {501, now.year & 0xFF}, {502, now.month}, {503, now.day},
     };
     for (const Byte& b : layout) EXPECT_EQ(file[b.offset], b.value) << "offset " << b.offset;
-    EXPECT_EQ(std::vector<uint8_t>(SavedProgress, SavedProgress + 512), file);
+    EXPECT_EQ(std::vector<uint8_t>(SavedProgress, SavedProgress + ProgressBytes), file);
 }
 
 TEST_F(SaveData, PackingWithoutWritingLeavesTheFileAlone) {
     SetUpCampaign();
     WriteSaveData(SaveSlotPath(1), 0);
-    EXPECT_EQ(SavedProgress[0], 1);
+    EXPECT_EQ(SavedProgress[SaveValidMark], 1);
     EXPECT_FALSE(std::filesystem::exists(SaveSlotPath(1)));
 }
 
@@ -148,7 +148,7 @@ TEST_F(SaveData, ReadingBackUnpacksTheCampaign) {
     EXPECT_EQ(TimesIncapacitated, 11);
     EXPECT_EQ(AmmoType, 4);
     EXPECT_EQ(EquippedGadget, 3);
-    EXPECT_EQ(std::vector<uint8_t>(SavedProgress, SavedProgress + 512), record);
+    EXPECT_EQ(std::vector<uint8_t>(SavedProgress, SavedProgress + ProgressBytes), record);
 
     // Written again, the year survives whole through its two bytes.
     WriteSaveData(SaveSlotPath(3), 1);
@@ -207,7 +207,7 @@ TEST_F(SaveData, ShortAndLongSlotFilesLoadSafely) {
     WriteFile(SaveSlotPath(1), shortFile);
     ReadSaveData(SaveSlotPath(1));
     EXPECT_EQ(PlayerHP, 80);
-    EXPECT_EQ(SavedProgress[496], 0);
+    EXPECT_EQ(SavedProgress[SaveAmmoType], 0);
     EXPECT_EQ(TimesDetected, 0);
     EXPECT_EQ(AmmoType, 0);
 
@@ -221,7 +221,7 @@ TEST_F(SaveData, ShortAndLongSlotFilesLoadSafely) {
 
     WriteFile(SaveSlotPath(2), {});
     ReadSaveData(SaveSlotPath(2));
-    EXPECT_EQ(SavedProgress[0], 0);
+    EXPECT_EQ(SavedProgress[SaveValidMark], 0);
 }
 
 TEST_F(SaveData, ReadingAMissingSlotCreatesItFromTheCampaign) {
