@@ -2,6 +2,7 @@
 
 #include "flow/game_over.h"
 #include "flow/settings_file.h"
+#include "flow/write_failure_notice.h"
 #include "platform/platform.h"
 #include "shell/frame_pacing.h"
 #include "shell/game_state.h"
@@ -85,6 +86,7 @@ void RunFrameWork() {
     if (ActiveCutscene) ActiveCutscene->Update(pad);
     if (ActiveEventScript) ActiveEventScript->Update(pad);
     if (PlayerState == HeroineDown || PlayerState == HeroineDownOverlay) GameOverOverlay(pad);
+    DrawWriteFailureNotice();
     DeleteEndedSceneObjects();
 }
 

@@ -6,7 +6,9 @@
 #include "flow/error_screens.h"
 #include "flow/save_slots.h"
 #include "flow/title.h"
+#include "flow/trial_bonus.h"
 #include "flow/unbuilt_screen.h"
+#include "flow/unlocks.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "world/play_scene.h"
@@ -53,6 +55,8 @@ SceneHandler HandlerForScene(int scene) {
     case ScenePlay:
     case SceneTestPlay: return PlayScene;
     case SceneBriefing: return BriefingScene;
+    case SceneTrialBonus: return TrialBonusScreen;
+    case SceneUnlockNotice: return UnlockNotice;
     case SceneOptions: return OptionsScene;
     case SceneEditorStageList: return EditorStageListScene;
     case SceneEditor: return EditorScene;

@@ -5,7 +5,9 @@
 //   --input FILE          pad input: one line per run, "COUNT PADMASK [MX MY BUTTONS WHEEL]"
 //   --seed N              seed of the random generator (default 1)
 //   --scene N             start in scene N (after loading the sounds and
-//                         resident images) instead of the start-up path
+//                         resident images) instead of the start-up path; the
+//                         save screen (9) and the character select (7) start
+//                         with their screen objects, as the title would make them
 //   --screenshot FILE.png the back buffer after the last frame
 //   --dump FILE.json      the shared game state after the last frame
 //   --room AREA ROOM      start by loading that room (0-based) as the briefing would
@@ -30,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/character_select.h"
+#include "flow/save_slots.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/frame_loop.h"

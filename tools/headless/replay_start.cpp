@@ -1,9 +1,13 @@
 #include "tools/headless/replay_start.h"
 
+#include "flow/character_select.h"
+#include "flow/save_slots.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
+#include "shell/scene_objects.h"
+#include "shell/scene_numbers.h"
 #include "shell/scene_table.h"
 
 void StartInRoom(int area, int room, int heroine) {
@@ -20,10 +24,17 @@ void StartInRoom(int area, int room, int heroine) {
     SceneInitDone = 0;
 }
 
+// The screens that live in objects need theirs from the first frame.
+void StartScreenObject(int scene) {
+    if (scene == SceneSaveSlots) StartSaveSlots(new SaveSlots());
+    if (scene == SceneCharacterSelect) StartCharacterSelect(new CharacterSelect());
+}
+
 void StartInScene(int scene) {
     AssetLoadingScene(0);
     SceneState = scene;
     SceneInitDone = 0;
+    StartScreenObject(scene);
 }
 
 bool PlayReplayFrame(const FrameInput& input) {
