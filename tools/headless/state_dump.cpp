@@ -118,6 +118,7 @@ std::string DumpGameState(long framesRun) {
     DumpRoom(j);
     DumpHeroine(j);
     DumpAlert(j);
+    DumpBriefing(j);
     j.BeginObject("pools");
     DumpBlocks(j);
     DumpEnemies(j);
