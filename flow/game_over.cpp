@@ -3,7 +3,7 @@
 #include "flow/save_data.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 
 namespace {
 constexpr int DownFrames = 120;
@@ -20,6 +20,5 @@ void GameOverOverlay(uint32_t) {
     SetBlendMode(BlendOpaque, 0);
     if (PlayerStateTimer < DownFrames) return;
     RestoreCheckpoint();
-    SceneState = SceneStageLoading;
-    SceneInitDone = 0;
+    SwitchScene(SceneStageLoading);
 }

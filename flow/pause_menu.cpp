@@ -1,6 +1,7 @@
 #include "flow/pause_menu.h"
 
 #include "shell/game_state.h"
+#include "shell/menu_input.h"
 
 // Stand-in until the pause menu and the rings exist: the overlay shows only
 // the veil, and pressing the pause or confirm key again resumes play. A story
@@ -9,11 +10,10 @@ void RunPauseOverlay(uint32_t) {
     if (PauseMode == 4) return;
     bool pressed = ActionFlags[5] || ActionFlags[1] || ActionFlags[6] || ActionFlags[7];
     if (!pressed) {
-        KeyLatch = 0;
+        ReleaseKeyLatch();
         return;
     }
-    if (KeyLatch) return;
-    KeyLatch = 1;
+    if (!LatchPress()) return;
     Paused = 0;
     PauseMode = 0;
 }
