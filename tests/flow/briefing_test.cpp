@@ -39,10 +39,13 @@ void ArriveAt(int area, int node, const std::function<void()>& campaign = {}) {
     harness::RunFrames(1);
 }
 
-// Runs empty frames until the current page answers the keys.
+// Runs empty frames until the current page answers the keys, and one more
+// in which it sees them all released (a press held into a page's opening
+// stays latched until then).
 void WaitUntilInteractive() {
     for (int i = 0; i < 60 && SceneInitDone != BriefingInteractive; ++i) harness::RunFrames(1);
     ASSERT_EQ(SceneInitDone, BriefingInteractive);
+    harness::RunFrames(1);
 }
 
 // One press and its release.
@@ -286,16 +289,18 @@ TEST(Briefing, NormalDifficultyHealsBetweenRoomsHardDoesNot) {
 }
 
 TEST(Briefing, ArrivalPacksTheAmmunitionAndWritesTheSlotOnlyWithAutoSave) {
-    uint8_t keepAutoSave = AutoSave;
+    uint8_t keepAutoSave = 1;
     for (int autoSave : {0, 1}) {
         SCOPED_TRACE(autoSave ? "auto-save on" : "auto-save off");
-        std::error_code ec;
-        std::filesystem::remove("data/save2.dat", ec);
-        AutoSave = static_cast<uint8_t>(autoSave);
-        ArriveAt(0, 0, [] {
+        ArriveAt(0, 0, [&] {
+            keepAutoSave = AutoSave;
+            AutoSave = static_cast<uint8_t>(autoSave);
+            std::error_code ec;
+            std::filesystem::remove("data/save2.dat", ec);
             SaveSlot = 2;
             AmmoCounts[AmmoMetal] = 7;
         });
+        AutoSave = keepAutoSave;
         EXPECT_EQ(SavedProgress[SaveAmmoFirst + AmmoMetal], 7);
         EXPECT_EQ(std::filesystem::exists("data/save2.dat"), autoSave == 1);
 
@@ -304,7 +309,6 @@ TEST(Briefing, ArrivalPacksTheAmmunitionAndWritesTheSlotOnlyWithAutoSave) {
         RestoreCheckpoint();
         EXPECT_EQ(AmmoCounts[AmmoMetal], 7);
     }
-    AutoSave = keepAutoSave;
 }
 
 TEST(Briefing, BackToTheTitle) {
