@@ -311,6 +311,23 @@ TEST(Briefing, ArrivalPacksTheAmmunitionAndWritesTheSlotOnlyWithAutoSave) {
     }
 }
 
+TEST(Briefing, ADamagedSlotsJunctionAndObjectiveFallBackSafely) {
+    ArriveAt(9, 40, [] {
+        SavedProgress[SaveObjectiveArea] = 200;
+        SavedProgress[SaveObjectiveRoom] = 7;
+        AreaNo = RoomNo = 250;
+    });
+    EXPECT_EQ(MissionArea, 0);
+    EXPECT_EQ(MissionRoom, 0);
+    EXPECT_EQ(BriefingScreen->objectiveShown, 0);
+    OpenMissionMap();
+    Press(PadRight);
+    harness::RunFrames(1, Confirm);
+    EXPECT_EQ(SceneState, SceneStageLoading);
+    EXPECT_EQ(AreaNo, 0);
+    EXPECT_EQ(RoomNo, 1);
+}
+
 TEST(Briefing, BackToTheTitle) {
     ArriveAt(0, 0);
     WaitUntilInteractive();
