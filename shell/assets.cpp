@@ -213,7 +213,7 @@ void LoadSceneImages() {
         break;
     case 12:
         LoadScenes({ImgBriefing1, ImgBriefing2, ImgBriefing3, ImgBriefing4, ImgBriefingStr,
-                    ImgStatusPanel, ImgCursor, ImgBriefingLine, ImgMenuFrames, ImgBriefingBack});
+                    ImgStatusPanel, ImgCursor, ImgBriefingLine, ImgMenuFrames, ImgBriefingBack, ImgResult});
         break;
     case 15:
         LoadScenes({ImgMenuFrames, ImgBriefingBack});

@@ -32,8 +32,12 @@ TEST(SternWalk, FromTheTitleThroughTheFirstRoomIntoTheNext) {
     EXPECT_TRUE(Has(leaving, "PlayerHP\": 100,")) << "unhurt past the spikes";
     EXPECT_TRUE(Has(leaving, "TimesDetected\": 0,")) << "unseen by the guards";
 
-    std::string briefing = DumpAfter(AtTheDoor + 60);
+    // On the briefing's mission map, the stairwell chosen.
+    std::string briefing = DumpAfter(AtTheDoor + 96);
     EXPECT_TRUE(Has(briefing, "SceneState\": 12,"));
+    EXPECT_TRUE(Has(briefing, "subScreen\": 1,"));
+    EXPECT_TRUE(Has(briefing, "destinationChosen\": 1,"));
+    EXPECT_TRUE(Has(briefing, "RoomNo\": 1,"));
 
     std::string next = DumpAfter(AtTheDoor + 200);
     EXPECT_TRUE(Has(next, "SceneState\": 10,"));

@@ -10,3 +10,4 @@ void DumpEnemies(JsonWriter& j);           // inside "pools": enemies in use
 void DumpShots(JsonWriter& j);             // inside "pools": shots, effects and debris in use
 void DumpAlert(JsonWriter& j);             // top level: the alert
 void DumpSaveScreens(JsonWriter& j);        // top level: the save screen and the character select, while they run
+void DumpBriefing(JsonWriter& j);          // top level: the briefing's page, phase and cursors

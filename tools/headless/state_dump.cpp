@@ -117,6 +117,7 @@ void WriteGameState(JsonWriter& j, long framesRun) {
     DumpHeroine(j);
     DumpAlert(j);
     DumpSaveScreens(j);
+    DumpBriefing(j);
     j.BeginObject("pools");
     DumpBlocks(j);
     DumpEnemies(j);
