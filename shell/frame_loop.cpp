@@ -2,6 +2,7 @@
 
 #include "flow/game_over.h"
 #include "flow/settings_file.h"
+#include "flow/write_failure_notice.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 #include "shell/scene_objects.h"
@@ -82,6 +83,7 @@ uint32_t RunFrame() {
     if (ActiveCutscene) ActiveCutscene->Update(pad);
     if (ActiveEventScript) ActiveEventScript->Update(pad);
     if (PlayerState == HeroineDown || PlayerState == HeroineDownOverlay) GameOverOverlay(pad);
+    DrawWriteFailureNotice();
     DeleteEndedSceneObjects();
     if (NowMilliseconds() - frameStart < static_cast<uint32_t>(PresentBudgetMilliseconds)) FlipScreen();
     return frameStart;

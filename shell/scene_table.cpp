@@ -3,10 +3,12 @@
 #include "editor/stage_editor.h"
 #include "flow/briefing.h"
 #include "flow/character_select.h"
+#include "flow/continue_screen.h"
+#include "flow/customise_screen.h"
 #include "flow/error_screens.h"
+#include "flow/key_config.h"
 #include "flow/save_slots.h"
 #include "flow/title.h"
-#include "flow/unbuilt_screen.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "world/play_scene.h"
@@ -35,8 +37,6 @@ void TestPlayRestartScene(uint32_t pad) {
 void TestPlayReturnScene(uint32_t pad) {
     if (ActiveStageEditor) ActiveStageEditor->ReturnFromTestPlay(pad);
 }
-// The customise screen is still to come.
-void OptionsScene(uint32_t) { UnbuiltScreen("カスタマイズ"); }
 void FileErrorScene(uint32_t) { FileErrorScreen(); }
 void VersionErrorScene(uint32_t) { VersionErrorScreen(); }
 
@@ -52,8 +52,10 @@ SceneHandler HandlerForScene(int scene) {
     case SceneSaveSlots: return SaveSlotsScene;
     case ScenePlay:
     case SceneTestPlay: return PlayScene;
+    case SceneContinue: return ContinueScreen;
     case SceneBriefing: return BriefingScene;
-    case SceneOptions: return OptionsScene;
+    case SceneOptions: return CustomiseScreen;
+    case SceneKeyConfig: return KeyConfigScreen;
     case SceneEditorStageList: return EditorStageListScene;
     case SceneEditor: return EditorScene;
     case SceneTestPlayRestart: return TestPlayRestartScene;

@@ -1,6 +1,8 @@
 #include "tools/headless/state_dump.h"
 
+#include "flow/key_config.h"
 #include "flow/settings_file.h"
+#include "flow/write_failure_notice.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 #include "tools/headless/dump_sections.h"
@@ -39,6 +41,8 @@ void DumpSettings(JsonWriter& j) {
     j.Number("AutoSave", AutoSave);
     j.Number("ReducedEffects", ReducedEffects);
     j.Numbers("SettingsRecord", SettingsRecord, SettingsRecordBytes);
+    j.Numbers("KeyMapEdit", KeyMapEdit + 1, 8);
+    j.String("WriteFailureNotice", WriteFailureMessage());
     j.EndObject();
 }
 
@@ -118,6 +122,7 @@ std::string DumpGameState(long framesRun) {
     DumpRoom(j);
     DumpHeroine(j);
     DumpAlert(j);
+    DumpPause(j);
     j.BeginObject("pools");
     DumpBlocks(j);
     DumpEnemies(j);
