@@ -69,8 +69,14 @@ void ChoosePauseEntry() {
 }
 
 // Opening the menu closed the latch, so the pause key has to be let go of
-// before a second press closes the menu again.
+// before a second press closes the menu again. The menu always opens on
+// "Cancel", whatever a screen before the room left in the shared cursor, so
+// a hasty confirm never throws the room away.
 void PauseMenu(uint32_t pad) {
+    if (SceneSubState == 0) {
+        SceneSubState = 1;
+        MenuCursor = EntryResume;
+    }
     DrawPauseMenu();
     bool up = pad & PadUp, down = pad & PadDown;
     bool confirm = ActionFlags[1], pauseKey = ActionFlags[5];

@@ -41,7 +41,9 @@ TEST_F(PauseMenuTest, ThePauseKeyOpensTheMenuAndASecondPressClosesIt) {
 }
 
 TEST_F(PauseMenuTest, TheCursorWrapsAndCancelResumesWithItsSound) {
+    MenuCursor = 2;   // as a screen before the room may leave it
     Tap(PadS);
+    EXPECT_EQ(MenuCursor, 0);
     Tap(PadUp);
     EXPECT_EQ(MenuCursor, 2);
     Tap(PadDown);
