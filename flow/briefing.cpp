@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 #include "world/room_loader.h"
 #include "world/stage_tables.h"
 
@@ -44,8 +44,7 @@ void Briefing::Update(uint32_t) {
     AreaNo = static_cast<uint8_t>(nextArea_);
     RoomNo = static_cast<uint8_t>(nextRoom_);
     ArrivalDoor = static_cast<int16_t>(arrivalDoor_);
-    SceneState = SceneStageLoading;
-    SceneInitDone = 0;
+    SwitchScene(SceneStageLoading);
 }
 
 void Briefing::ChooseNextRoom() {

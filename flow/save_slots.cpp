@@ -4,8 +4,8 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/scene_numbers.h"
 #include "shell/scene_objects.h"
-#include "shell/scene_table.h"
 
 // Stand-in until the save-slot screen exists: every mission starts a new game
 // of the first heroine at the first room of the stern.
@@ -19,7 +19,6 @@ void SaveSlots::Update(uint32_t) {
     SaveSlot = 1;
     WriteSaveData(SaveSlotPath(SaveSlot), 0);
     StopMusic();
-    SceneState = SceneStageLoading;
-    SceneInitDone = 0;
+    SwitchScene(SceneStageLoading);
     EndSaveSlots();
 }

@@ -123,27 +123,28 @@ const ShipRoom ShipRooms[ShipRoomCount] = {
     {"8-B 誰も知らない部屋", 1139, 300, 7},  // 7.7
 };
 
-namespace {
-
-int FirstIndex(const int (&perArea)[AreaCount], int area) {
-    int index = 0;
-    for (int a = 0; a < area; ++a) index += perArea[a];
-    return index;
+// The save record numbers rooms and nodes area by area; its first room and
+// node of each area must follow the stage tables' counts.
+constexpr bool AreaStartsFollowTables() {
+    int room = 0, node = 0;
+    for (int a = 0; a < AreaCount; ++a) {
+        if (FirstRoomOfArea[a] != room || FirstNodeOfArea[a] != node) return false;
+        room += RoomsPerArea[a];
+        node += DoorTableEntries[a];
+    }
+    return room == ShipRoomCount && node == ShipNodeCount;
 }
+static_assert(AreaStartsFollowTables(), "save record area starts differ from the stage tables");
 
-constexpr int NodesPerArea[AreaCount] = {5, 8, 7, 10, 6, 6, 5, 7};
-constexpr int RoomsInArea[AreaCount] = {5, 11, 9, 7, 6, 7, 8, 8};
-
-}  // namespace
-
+// The map nodes of an area are the door table's entries of that area.
 int ShipNodeIndex(int area, int node) {
-    if (area < 0 || area >= AreaCount || node < 0 || node >= NodesPerArea[area]) return -1;
-    return FirstIndex(NodesPerArea, area) + node;
+    if (area < 0 || area >= AreaCount || node < 0 || node >= DoorTableEntries[area]) return -1;
+    return FirstNodeOfArea[area] + node;
 }
 
 int ShipRoomIndex(int area, int room) {
-    if (area < 0 || area >= AreaCount || room < 0 || room >= RoomsInArea[area]) return -1;
-    return FirstIndex(RoomsInArea, area) + room;
+    if (area < 0 || area >= AreaCount || room < 0 || room >= RoomsPerArea[area]) return -1;
+    return FirstRoomOfArea[area] + room;
 }
 
 bool DestinationRoom(int nodeArea, int destination, int* area, int* room) {

@@ -7,8 +7,9 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/menu_input.h"
+#include "shell/scene_numbers.h"
 #include "shell/scene_objects.h"
-#include "shell/scene_table.h"
 
 namespace {
 
@@ -93,22 +94,19 @@ void ChooseTitleEntry() {
     switch (MenuCursor) {
     case 0:
         MenuColumn = MenuRow = 0;
-        SceneState = SceneSaveSlots;
+        SwitchScene(SceneSaveSlots);
         StartSaveSlots(new SaveSlots());
-        SceneInitDone = 0;
         DrawRect(0, 0, 800, 600, MakeColour(0, 0, 0), 1);
         DrawImage(520, 420, LoadingPicture, 1);
         break;
     case 1:
         StopMusic();
-        SceneInitDone = 0;
         MenuCursor = 0;
-        SceneState = SceneEditorStageList;
+        SwitchScene(SceneEditorStageList);
         StartStageEditor(new StageEditor());
         break;
     case 2:
-        SceneState = SceneOptions;
-        SceneInitDone = 0;
+        SwitchScene(SceneOptions);
         break;
     case 3:
         QuitRequested = 1;
@@ -119,13 +117,10 @@ void ChooseTitleEntry() {
 void TitleInput(uint32_t pad) {
     bool up = pad & PadUp, down = pad & PadDown;
     if (!up && !down && !Confirm()) {
-        KeyLatch = 0;
-        RepeatCounter = 0;
-        RepeatSkip = 0;
+        ReleaseMenuKeys();
         return;
     }
-    if (KeyLatch) return;
-    KeyLatch = 1;
+    if (!LatchPress()) return;
     if (up) {
         PlaySoundEffect(SoundCursorMove);
         MenuCursor = MenuCursor == 0 ? TitleEntryCount - 1 : MenuCursor - 1;
@@ -161,25 +156,21 @@ void LogoScreen(uint32_t) {
     DrawImageRegion(209, 250, 241, 20, 382, 70, SceneImage[ImgLogo], 1, 0);
     SetBlendMode(BlendOpaque, 0);
 
-    if (Confirm()) {
-        if (KeyLatch == 0) {
-            KeyLatch = 1;
-            if (MenuCursor < LogoFullyShown) {
-                MenuCursor = LogoFullyShown;
-            } else if (SceneSubState < LogoSkipElapsed) {
-                SceneSubState = LogoSkipElapsed;
-                MenuCursor = LogoSkipFade;
-            }
+    if (!Confirm()) {
+        ReleaseKeyLatch();
+    } else if (LatchPress()) {
+        if (MenuCursor < LogoFullyShown) {
+            MenuCursor = LogoFullyShown;
+        } else if (SceneSubState < LogoSkipElapsed) {
+            SceneSubState = LogoSkipElapsed;
+            MenuCursor = LogoSkipFade;
         }
-    } else {
-        KeyLatch = 0;
     }
 
     if (SceneSubState > LogoDoneElapsed) {
-        SceneInitDone = 0;
         MenuCursor = 0;
         SceneSubState = 0;
-        SceneState = SceneTitle;
+        SwitchScene(SceneTitle);
     }
 }
 

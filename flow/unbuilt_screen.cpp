@@ -3,7 +3,8 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/menu_input.h"
+#include "shell/scene_numbers.h"
 
 void UnbuiltScreen(const char* title) {
     if (SceneInitDone == 0) {
@@ -16,12 +17,10 @@ void UnbuiltScreen(const char* title) {
     DrawText(60, 130, "決定キーかキャンセルキーでタイトルへ戻ります。", MakeColour(160, 170, 190));
     bool pressed = ActionFlags[1] || ActionFlags[2];
     if (!pressed) {
-        KeyLatch = 0;
+        ReleaseKeyLatch();
         return;
     }
-    if (KeyLatch) return;
-    KeyLatch = 1;
+    if (!LatchPress()) return;
     PlaySoundEffect(SoundCursorCancel);
-    SceneState = SceneTitle;
-    SceneInitDone = 0;
+    SwitchScene(SceneTitle);
 }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int MaxStock = 99;
 constexpr int MaxRations = 5;
-constexpr int StoryItemFirstByte = 61;
 
 // Rounds per pickup of ammunition types 0..11 (kinds 141..152).
 constexpr int AmmoPerPickup[12] = {3, 2, 3, 2, 3, 2, 2, 2, 3, 2, 2, 1};
@@ -44,7 +43,7 @@ void ApplyPickup(int kind, const Block* block) {
         ShutterKeys += 1;
     } else if (In(kind, 181, 189)) {
         // Story items: the story shutters of the room read the same bytes.
-        LiveProgress[StoryItemFirstByte + kind - 181] += 1;
+        LiveProgress[StoryPickupOffset(kind)] += 1;
     }
     // 153, 154, 159, 160 and 178..180 are collected and change nothing.
 }

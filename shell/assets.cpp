@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "shell/game_state.h"
+#include "shell/scene_numbers.h"
 
 int Sound[SoundCount];
 int HeroineSheet[4];
@@ -287,5 +288,5 @@ void AssetLoadingScene(uint32_t) {
     LoadResidentImages();
     LoadSounds();
     for (int i = 0; i < SoundCount; ++i) SetSoundVolume(SoundVolume, Sound[i]);
-    SceneState = 3;
+    SwitchScene(SceneLogo);
 }

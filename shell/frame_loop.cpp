@@ -59,11 +59,11 @@ int StartUp() {
     ResetAll();
     ResetStageState();
     if (patchProbe == -1) {
-        SceneState = 99;
+        SceneState = SceneVersionError;
     } else {
         // Damaged or missing stage tables would make every room wrong: stop
         // at the file error screen instead.
-        SceneState = tablesLoaded ? 0 : 98;
+        SceneState = tablesLoaded ? SceneLoadAssets : SceneFileError;
     }
     SetFontSize(12);
     SetFontThickness(2);

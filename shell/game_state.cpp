@@ -136,7 +136,7 @@ void SetStartingLoadout() {
         AmmoCounts[1] = 4;
         AmmoCounts[2] = 12;
         AmmoCounts[8] = 8;
-        SavedProgress[67] = 1;  // the second heroine starts with one key item
+        SavedProgress[StoryItemOffset(SecondHeroineKeyItem)] = 1;  // she starts with one key item
     }
 }
 

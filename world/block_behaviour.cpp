@@ -7,8 +7,8 @@
 #include "player/weapons.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/scene_numbers.h"
 #include "shell/scene_objects.h"
-#include "shell/scene_table.h"
 #include "story/cutscene.h"
 #include "story/event_script.h"
 #include "world/geometry.h"
@@ -153,11 +153,12 @@ void StoryTrigger(const BlockFrame& f) {
     bool event = b.Kind == 15 || b.Kind == 16;
     int which = (b.Kind == 15 || b.Kind == 17) ? 0 : 1;
     int number = event ? EventTable[AreaNo][RoomNo][which] : CinemaTable[AreaNo][RoomNo][which];
-    int seenOffset = (event ? 140 : 370) + number;
-    if (seenOffset >= ProgressBytes || LiveProgress[seenOffset]) return;
+    // A number whose flag would lie past the record never starts.
+    int seenOffset = event ? EventFlagOffset(number) : CutsceneFlagOffset(number);
+    if (seenOffset < 0 || LiveProgress[seenOffset]) return;
 
     WalkCounter = 0;
-    if (event && number == 54 && LiveProgress[64]) {
+    if (event && number == 54 && LiveProgress[StoryItemOffset(StoryEventSkipItem)]) {
         LiveProgress[seenOffset] = 1;
         return;
     }
@@ -184,7 +185,7 @@ void Target(const BlockFrame& f) {
         PlaySoundEffect(SoundTargetBroken);
         TargetsDestroyed += 1;
         if (TargetsDestroyed == TargetsInRoom) {
-            LiveProgress[RoomStateOffset(AreaNo, RoomNo)] = 3;
+            SetRecordByte(LiveProgress, RoomStateOffset(AreaNo, RoomNo), RoomAllTargetsDestroyed);
             SpawnShot(ShotRisingLabel, b.X - 20, b.Y - 10, 0, 0, 0, 0);
         }
     }
@@ -284,7 +285,7 @@ void StoryShutter(const BlockFrame& f) {
     if (!f.live) return;
     if (b.Phase != 0) {
         OpenShutterStep(b);
-    } else if (LiveProgress[61 + index] && HeroineAtShutter(f)) {
+    } else if (LiveProgress[StoryItemOffset(index)] && HeroineAtShutter(f)) {
         b.Phase = 1;
         PlaySoundEffect(SoundDoor);
     }

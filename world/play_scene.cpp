@@ -9,36 +9,35 @@
 #include "flow/pause_menu.h"
 #include "flow/results.h"
 #include "flow/save_data.h"
+#include "flow/ship_map.h"
 #include "platform/platform.h"
 #include "player/heroine.h"
 #include "player/heroine_draw.h"
 #include "player/weapons.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/scene_numbers.h"
 #include "shell/scene_objects.h"
-#include "shell/scene_table.h"
 #include "story/cutscene.h"
 #include "world/blocks.h"
 #include "world/camera.h"
 #include "world/room_loader.h"
 
-const int16_t RoomOpenings[8][10][4] = {
-    {{101, 102}, {102, 103}, {103, 104}, {104, 201}, {105, 103}},
-    {{201, 202, 203, 204}, {204, 205}, {202, 206}, {205, 206, 207, 208}, {207, 209}, {209, 210},
-     {210, 301}, {211}},
-    {{301, 302}, {302, 303}, {303, 304}, {305, 306, 307, 304}, {306, 308}, {304, 401}, {307, 309}},
-    {{401, 402}, {402, 403}, {401, 404}, {404, 405}, {405, 406}, {403, 501}, {406, 407}, {404, 407},
-     {402, 601}, {402, 701}},
-    {{501, 503}, {503, 505}, {502, 504}, {504, 505}, {505, 506}, {105, 506}},
-    {{601, 602}, {601, 603, 604}, {603, 606}, {604, 605}, {604, 607}, {208, 607}},
-    {{701, 702, 703, 704}, {704, 705, 706}, {707}, {801}, {708}},
-    {{802}, {803}, {804}, {805}, {806}, {807}, {808}},
-};
-
 namespace {
 
 constexpr int ExitFadeStep = 5;
 constexpr int ExitFadeEnd = 249;   // past this the hand-over runs
+
+// The rooms next to the node she arrives at become known on the ship map; a
+// room whose targets are all destroyed keeps that mark.
+void OpenRoomsNextTo(int node) {
+    if (node < 0) return;
+    for (int code : ShipNodes[node].adjacentRooms) {
+        if (code == 0 || code == 255) continue;
+        int state = RoomStateOffset(code / 100 - 1, code % 100 - 1);
+        if (RecordByte(LiveProgress, state) == RoomHidden) SetRecordByte(LiveProgress, state, RoomKnown);
+    }
+}
 
 bool GogglesWorn() { return EquippedGadget == GadgetGoggles; }
 
@@ -61,8 +60,9 @@ void PlaySceneSetUp() {
         ScrollX = ScrollY = 0;
         PlayerX = 200;
         PlayerY = 0;
-        LiveProgress[498] = SavedProgress[498] = 1;
-        LiveProgress[499] = SavedProgress[499] = 0;
+        // The briefing's first objective: room 2-1.
+        LiveProgress[SaveObjectiveArea] = SavedProgress[SaveObjectiveArea] = 1;
+        LiveProgress[SaveObjectiveRoom] = SavedProgress[SaveObjectiveRoom] = 0;
     } else {
         PlayStageBgm();
     }
@@ -107,13 +107,11 @@ void StageLoadingScene(uint32_t) {
     // A missing or damaged room file would build a garbage room: stop at the
     // file error screen instead.
     if (!EditorTestPlay && !ReadRoomFile()) {
-        SceneState = SceneFileError;
-        SceneInitDone = 0;
+        SwitchScene(SceneFileError);
         return;
     }
     LoadRoom();
-    SceneState = EditorTestPlay ? SceneTestPlay : ScenePlay;
-    SceneInitDone = 0;
+    SwitchScene(EditorTestPlay ? SceneTestPlay : ScenePlay);
 }
 
 void PlayScene(uint32_t pad) {
@@ -172,22 +170,17 @@ void PlayStageBgm() {
 
 void CompleteRoomExit() {
     int best = BestTargetsOffset(AreaNo, RoomNo);
-    if (LiveProgress[best] < TargetsDestroyed) LiveProgress[best] = static_cast<uint8_t>(TargetsDestroyed);
+    if (RecordByte(LiveProgress, best) < TargetsDestroyed)
+        SetRecordByte(LiveProgress, best, static_cast<uint8_t>(TargetsDestroyed));
 
     if (MissionArea < 8 && MissionRoom < 10) {
-        for (int code : RoomOpenings[MissionArea][MissionRoom]) {
-            if (code == 0 || code == 255) continue;
-            int a = code / 100 - 1, r = code % 100 - 1;
-            uint8_t& state = LiveProgress[RoomStateOffset(a, r)];
-            if (state == 0) state = 1;  // a room marked 3 keeps its mark
-        }
-        LiveProgress[NodeVisitedOffset(MissionArea, MissionRoom)] = 1;
+        OpenRoomsNextTo(ShipNodeIndex(MissionArea, MissionRoom));
+        SetRecordByte(LiveProgress, NodeVisitedOffset(MissionArea, MissionRoom), 1);
     }
     CommitProgress();
 
     StartBriefing(new Briefing());
-    SceneState = SceneBriefing;
     ResetStageState();
-    SceneInitDone = 0;
+    SwitchScene(SceneBriefing);
     FadeLevel = 0;
 }

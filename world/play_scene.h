@@ -4,11 +4,6 @@
 
 #include <cstdint>
 
-constexpr int MapNodesPerArea[8] = {5, 8, 7, 10, 6, 6, 5, 7};
-// Room codes (area x 100 + room, both from 1) a node opens when the heroine
-// arrives at it through an exit door; 0 = none.
-extern const int16_t RoomOpenings[8][10][4];
-
 // Scene 8: loading picture, room reset, committed progress over the live
 // copy, the room, then the play scene.
 void StageLoadingScene(uint32_t pad);

@@ -22,16 +22,16 @@ std::string RoomOverridePath;
 constexpr int StartCellFirstHeroine = 95;
 constexpr int StartCellSecondHeroine = 96;
 
-bool CutsceneSeen(int number) { return number >= 0 && 370 + number < ProgressBytes && LiveProgress[370 + number]; }
+bool CutsceneSeen(int number) { return RecordByte(LiveProgress, CutsceneFlagOffset(number)) != 0; }
 
 // Kinds that are placed only while the story allows it. Returns the kind to
 // place, or 0 to place nothing.
 int ConditionalKind(int v) {
-    if (v >= 181 && v <= 186) return SavedProgress[61 + (v - 181)] == 0 ? v : 0;
-    if (v == 187) return LiveProgress[67] == 0 ? v : 0;
+    if (v >= 181 && v <= 186) return SavedProgress[StoryPickupOffset(v)] == 0 ? v : 0;
+    if (v == 187) return LiveProgress[StoryItemOffset(SecondHeroineKeyItem)] == 0 ? v : 0;
     if (v == 188) {
         if (CutsceneSeen(CinemaTable[5][0][1])) return 0;
-        return (Heroine == 1 && LiveProgress[68] != 0) ? 187 : 188;
+        return (Heroine == 1 && LiveProgress[StoryItemOffset(LateKeyItem)] != 0) ? 187 : 188;
     }
     if (v >= 130 && v <= 139) {
         if (Heroine == 0) {
@@ -52,7 +52,7 @@ int ConditionalKind(int v) {
 // An enemy cell: its set-up record goes to the enemy placement. Cell values
 // beyond the 20 records place nothing.
 void PlaceEnemyCell(int v, int column, int row) {
-    int k = v - 201;
+    int k = v - FirstEnemyCellValue;
     if (k < 0 || k >= EnemySetupCount) return;
     const int16_t* s = EnemySetup[k];
     int kind = s[0];

@@ -12,7 +12,7 @@
 #include "enemies/enemy_pool.h"
 #include "enemies/shots.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 #include "tests/support/game_harness.h"
 #include "world/blocks.h"
 

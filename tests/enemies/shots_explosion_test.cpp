@@ -6,7 +6,7 @@
 #include "enemies/shots.h"
 #include "player/weapons.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 #include "tests/support/game_harness.h"
 #include "world/blocks.h"
 

@@ -7,7 +7,7 @@
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 #include "tests/support/game_harness.h"
 
 namespace {

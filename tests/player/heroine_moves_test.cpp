@@ -8,7 +8,7 @@
 #include "enemies/alert.h"
 #include "player/heroine.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 #include "tests/player/heroine_test_room.h"
 #include "tests/support/game_harness.h"
 #include "world/blocks.h"

@@ -14,10 +14,10 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 #include "tests/support/game_harness.h"
-#include "world/room_loader.h"
 #include "tests/support/temp_path.h"
+#include "world/room_loader.h"
 
 namespace heroine_test {
 

@@ -8,7 +8,7 @@
 #include "player/weapons.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 #include "tests/support/game_harness.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "player/weapons.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 #include "tests/support/game_harness.h"
 #include "world/blocks.h"
 
@@ -100,17 +100,17 @@ TEST_F(PickupTest, PickupsWithoutAnEffectAreTakenAndChangeNothing) {
     }
 }
 
-// Story items count in progress bytes 61..69, the bytes the story shutters
-// 66..74 open by.
-TEST_F(PickupTest, StoryItemsCountInProgressBytes61To69) {
+// Story items count in their own progress bytes, the bytes the story shutters
+// 66..74 open by; the bytes either side stay untouched.
+TEST_F(PickupTest, StoryItemsCountInTheirProgressBytes) {
     for (int kind = 181; kind <= 189; ++kind) {
-        int byte = 61 + kind - 181;
+        int byte = StoryPickupOffset(kind);
         uint8_t before = LiveProgress[byte];
         Collect(kind);
         EXPECT_EQ(LiveProgress[byte], before + 1) << kind;
     }
-    EXPECT_EQ(LiveProgress[60], 0);
-    EXPECT_EQ(LiveProgress[70], 0);
+    EXPECT_EQ(LiveProgress[StoryItemOffset(-1)], 0);
+    EXPECT_EQ(LiveProgress[StoryItemOffset(StoryItemCount)], 0);
 }
 
 TEST_F(PickupTest, FirstAidKeysAndTheJammer) {

@@ -7,15 +7,15 @@ namespace {
 
 TEST(Resets, NewCampaignGivesEachHeroineHerLoadout) {
     Heroine = 1;
-    SavedProgress[100] = 7;
+    SavedProgress[RoomStateOffset(2, 4)] = RoomKnown;
     NewCampaign();
     EXPECT_EQ(AmmoType, 2);
     EXPECT_EQ(AmmoCounts[1], 4);
     EXPECT_EQ(AmmoCounts[2], 12);
     EXPECT_EQ(AmmoCounts[8], 8);
     for (int t : {0, 3, 4, 5, 6, 7, 9, 10, 11}) EXPECT_EQ(AmmoCounts[t], -1) << "type " << t;
-    EXPECT_EQ(SavedProgress[67], 1);
-    EXPECT_EQ(SavedProgress[100], 0);
+    EXPECT_EQ(SavedProgress[StoryItemOffset(SecondHeroineKeyItem)], 1);
+    EXPECT_EQ(SavedProgress[RoomStateOffset(2, 4)], RoomHidden) << "a new campaign starts with a hidden map";
     EXPECT_EQ(GadgetCounts[0], 1);
     EXPECT_EQ(GadgetCounts[1], 1);
     EXPECT_EQ(GadgetCounts[2], -1);
@@ -27,7 +27,7 @@ TEST(Resets, NewCampaignGivesEachHeroineHerLoadout) {
     EXPECT_EQ(AmmoCounts[0], 8);
     EXPECT_EQ(AmmoCounts[2], 8);
     EXPECT_EQ(AmmoCounts[1], -1);
-    EXPECT_EQ(SavedProgress[67], 0);
+    EXPECT_EQ(SavedProgress[StoryItemOffset(SecondHeroineKeyItem)], 0);
     EXPECT_EQ(PlayerHP, 100);
 }
 

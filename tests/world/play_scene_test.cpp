@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "player/heroine.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 #include "tests/support/game_harness.h"
 #include "world/play_scene.h"
 
@@ -84,6 +84,26 @@ TEST(RoomExit, BestTargetsOnlyGrowAndFinishedRoomsKeepTheirMark) {
     TargetsDestroyed = 3;
     CompleteRoomExit();
     EXPECT_EQ(SavedProgress[BestTargetsOffset(0, 2)], 3);
+}
+
+// A room number from a damaged slot would put the best-targets byte past the
+// record: nothing is written there, and the rest of the exit goes on.
+TEST(RoomExit, ADamagedRoomNumberWritesNothingPastTheRecord) {
+    EnterRoom(0, 0);
+    uint8_t imageBefore[RoomImageBytes];
+    std::memcpy(imageBefore, RoomImage, sizeof imageBefore);
+    uint8_t recordBefore[ProgressBytes];
+    std::memcpy(recordBefore, LiveProgress, sizeof recordBefore);
+    MissionArea = 0;
+    MissionRoom = 0;
+    AreaNo = 7;
+    RoomNo = 250;
+    TargetsDestroyed = 9;
+    CompleteRoomExit();
+    EXPECT_EQ(SceneState, SceneBriefing);
+    for (int i = SaveBestTargetsFirst; i < ProgressBytes; ++i) EXPECT_EQ(SavedProgress[i], recordBefore[i]) << i;
+    EXPECT_EQ(std::memcmp(imageBefore, RoomImage, sizeof imageBefore), 0);
+    EXPECT_EQ(SavedProgress[NodeVisitedOffset(0, 0)], 1);
 }
 
 TEST(StageMusic, FollowsTheAreaAndTheHeroine) {

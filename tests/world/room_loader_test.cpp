@@ -93,7 +93,7 @@ TEST(RoomLoading, StoryKindsArePlacedOnlyWhileTheStoryAllows) {
     MapGrid[5][1] = 131;
     MapGrid[6][1] = 136;
     MapGrid[7][1] = 139;
-    SavedProgress[61] = 1;   // the first story item was taken before
+    SavedProgress[StoryPickupOffset(181)] = 1;   // the first story item was taken before
     LoadRoom();
     EXPECT_EQ(BlocksOfKind(181), 0);
     EXPECT_EQ(BlocksOfKind(182), 1);
@@ -103,8 +103,8 @@ TEST(RoomLoading, StoryKindsArePlacedOnlyWhileTheStoryAllows) {
     BlankRoom();
     MapGrid[3][1] = 187;
     MapGrid[4][1] = 188;
-    LiveProgress[67] = 1;
-    LiveProgress[68] = 1;
+    LiveProgress[StoryItemOffset(SecondHeroineKeyItem)] = 1;
+    LiveProgress[StoryItemOffset(LateKeyItem)] = 1;
     Heroine = 1;
     LoadRoom();
     EXPECT_EQ(BlocksOfKind(188), 0);  // becomes 187 for the second heroine...

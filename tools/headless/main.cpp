@@ -30,7 +30,7 @@
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_numbers.h"
 #include "world/room_loader.h"
 #include "tools/headless/input_script.h"
 #include "tools/headless/state_dump.h"

@@ -5,16 +5,12 @@
 #include <fstream>
 #include <map>
 
+#include "shell/room_image.h"
 #include "world/stage_tables.h"
 
 namespace roomc {
 namespace {
 
-constexpr int Columns = 60, Rows = 45;
-constexpr int CellsPerScreenX = 20, CellsPerScreenY = 15;
-constexpr int DoorExitsOffset = 2700, EnemyOffset = 2720;
-constexpr int WidthOffset = 2920, HeightOffset = 2921, LitOffset = 2925, ReinforcementOffset = 2926;
-constexpr int MaxEnemies = 20;
 
 struct NamedValue {
     const char* name;
@@ -63,7 +59,7 @@ bool IsPlaceableKind(int v) {
 
 struct EnemyRecord {
     std::string name;
-    uint8_t fields[10] = {};
+    uint8_t fields[EnemySetupFields] = {};
     bool used = false;
 };
 
@@ -180,7 +176,7 @@ private:
             Error(line, "expected: enemy NAME KIND [key=value ...]");
             return;
         }
-        if (room_->enemies.size() == MaxEnemies) {
+        if (room_->enemies.size() == EnemySetupCount) {
             Error(line, "a room holds at most 20 enemy records");
             return;
         }
@@ -234,7 +230,7 @@ private:
         for (size_t k = 0; k < room_->enemies.size(); ++k)
             if (room_->enemies[k].name == name) {
                 room_->enemies[k].used = true;
-                return 201 + static_cast<int>(k);
+                return FirstEnemyCellValue + static_cast<int>(k);
             }
         Error(line, "no enemy named '" + name + "' (define it with an enemy line before the legend)");
         return -1;
@@ -268,7 +264,7 @@ void CheckAndFillCells(RoomSource& room, std::vector<uint8_t>& image, Errors* er
                         std::to_string(room.height) + " screen(s) high holds " + std::to_string(maxRows));
     bool doorsSeen[10] = {};
     bool startSeen = false;
-    for (int r = 0; r < static_cast<int>(room.map.size()) && r < Rows; ++r) {
+    for (int r = 0; r < static_cast<int>(room.map.size()) && r < MapRows; ++r) {
         const std::string& row = room.map[r];
         int line = room.mapFirstLine + r;
         if (static_cast<int>(row.size()) > maxColumns) {
@@ -289,7 +285,7 @@ void CheckAndFillCells(RoomSource& room, std::vector<uint8_t>& image, Errors* er
             } else {
                 value = room.legend[ch];
             }
-            image[r * Columns + c] = static_cast<uint8_t>(value);
+            image[RoomCellOffset(c, r)] = static_cast<uint8_t>(value);
             if (value >= 1 && value <= 9) doorsSeen[value] = true;
             if (value == 95 || value == 96) startSeen = true;
         }
@@ -337,18 +333,19 @@ bool CompileRoom(const std::string& path, std::vector<uint8_t>* image, Errors* e
     if (errors->messages.size() != before) return false;
 
     ReadMapLines(path, room.mapFirstLine, &room.map);
-    image->assign(RoomFileBytes, 0);
+    image->assign(RoomImageBytes, 0);
     CheckAndFillCells(room, *image, errors);
     for (int d = 1; d <= 9; ++d) {
-        (*image)[DoorExitsOffset + 2 * (d - 1)] = static_cast<uint8_t>(room.exits[d][0]);
-        (*image)[DoorExitsOffset + 2 * (d - 1) + 1] = static_cast<uint8_t>(room.exits[d][1]);
+        (*image)[RoomDoorExitsOffset + 2 * (d - 1)] = static_cast<uint8_t>(room.exits[d][0]);
+        (*image)[RoomDoorExitsOffset + 2 * (d - 1) + 1] = static_cast<uint8_t>(room.exits[d][1]);
     }
     for (size_t k = 0; k < room.enemies.size(); ++k)
-        std::copy(room.enemies[k].fields, room.enemies[k].fields + 10, image->begin() + EnemyOffset + 10 * k);
-    (*image)[WidthOffset] = static_cast<uint8_t>(room.width);
-    (*image)[HeightOffset] = static_cast<uint8_t>(room.height);
-    (*image)[LitOffset] = static_cast<uint8_t>(room.lit);
-    (*image)[ReinforcementOffset] = static_cast<uint8_t>(room.reinforcements);
+        std::copy(room.enemies[k].fields, room.enemies[k].fields + EnemySetupFields,
+                  image->begin() + RoomEnemySetupOffset + EnemySetupFields * k);
+    (*image)[RoomWidthOffset] = static_cast<uint8_t>(room.width);
+    (*image)[RoomHeightOffset] = static_cast<uint8_t>(room.height);
+    (*image)[RoomLitOffset] = static_cast<uint8_t>(room.lit);
+    (*image)[RoomReinforcementOffset] = static_cast<uint8_t>(room.reinforcements);
     return errors->messages.size() == before;
 }
 

@@ -12,8 +12,6 @@
 
 namespace roomc {
 
-constexpr int RoomFileBytes = 3000;
-
 // Compiles one room source into its 3000-byte image. Returns false (with
 // errors naming file and line) when the source is not a valid room.
 bool CompileRoom(const std::string& path, std::vector<uint8_t>* image, Errors* errors);
