@@ -104,6 +104,18 @@ TEST(StageScore, ScoreAndGradeLetter) {
     }
 }
 
+// The rightmost column of white text in a band of whole screen rows.
+int RightmostInk(const std::vector<uint32_t>& rows) {
+    int rightmost = -1;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        uint32_t p = rows[i];
+        bool white = (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) > 200;
+        int x = static_cast<int>(i % 800);
+        if (white && x > rightmost && x < 480) rightmost = x;
+    }
+    return rightmost;
+}
+
 // The goal stands three cells to her right.
 class GoalTest : public testing::Test {
 protected:
@@ -133,6 +145,15 @@ TEST_F(GoalTest, AFlawlessClearDoublesTheTopLetterThenConfirmFadesToTheEditor) {
     std::vector<uint32_t> good = ReachGoal(1);       // 850: the top letter once
     std::vector<uint32_t> flawless = ReachGoal(0);   // 900: twice, the second further right
     EXPECT_NE(good, flawless);
+    // The life line ends in a percent sign: ink right of where the same
+    // line without it ends.
+    std::vector<uint32_t> lifeLine(BackBufferPixels() + 264 * 800, BackBufferPixels() + 280 * 800);
+    ClearScreen();
+    char withoutSign[64];
+    Utf8ToSjis("残りライフ：100", withoutSign, sizeof withoutSign);   // the game's own text encoding
+    DrawText(360, 264, withoutSign, MakeColour(255, 255, 255));
+    const int numberEnd = RightmostInk(std::vector<uint32_t>(BackBufferPixels() + 264 * 800, BackBufferPixels() + 280 * 800));
+    EXPECT_GT(RightmostInk(lifeLine), numberEnd + 4);
     harness::RunFrames(1, PadZ);
     EXPECT_EQ(PlayerState, 54);
     harness::RunFrames(126);

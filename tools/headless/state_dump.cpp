@@ -42,7 +42,9 @@ void DumpSettings(JsonWriter& j) {
     j.Number("ReducedEffects", ReducedEffects);
     j.Numbers("SettingsRecord", SettingsRecord, SettingsRecordBytes);
     j.Numbers("KeyMapEdit", KeyMapEdit + 1, 8);
-    j.String("WriteFailureNotice", WriteFailureMessage());
+    char notice[320];
+    SjisToUtf8(WriteFailureMessage(), notice, sizeof notice);
+    j.String("WriteFailureNotice", notice);
     j.EndObject();
 }
 
