@@ -9,6 +9,7 @@
 #include "flow/key_config.h"
 #include "flow/save_slots.h"
 #include "flow/title.h"
+#include "flow/unbuilt_screen.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "world/play_scene.h"
@@ -37,6 +38,7 @@ void TestPlayRestartScene(uint32_t pad) {
 void TestPlayReturnScene(uint32_t pad) {
     if (ActiveStageEditor) ActiveStageEditor->ReturnFromTestPlay(pad);
 }
+void OptionsScene(uint32_t pad) { CustomiseScreen(pad); }
 void FileErrorScene(uint32_t) { FileErrorScreen(); }
 void VersionErrorScene(uint32_t) { VersionErrorScreen(); }
 
@@ -54,7 +56,7 @@ SceneHandler HandlerForScene(int scene) {
     case SceneTestPlay: return PlayScene;
     case SceneContinue: return ContinueScreen;
     case SceneBriefing: return BriefingScene;
-    case SceneOptions: return CustomiseScreen;
+    case SceneOptions: return OptionsScene;
     case SceneKeyConfig: return KeyConfigScreen;
     case SceneEditorStageList: return EditorStageListScene;
     case SceneEditor: return EditorScene;

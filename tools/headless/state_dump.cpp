@@ -122,9 +122,9 @@ std::string DumpGameState(long framesRun) {
     DumpSettings(j);
     DumpCampaign(j);
     DumpRoom(j);
+    DumpPause(j);
     DumpHeroine(j);
     DumpAlert(j);
-    DumpPause(j);
     j.BeginObject("pools");
     DumpBlocks(j);
     DumpEnemies(j);
