@@ -3,7 +3,10 @@
 #include "editor/stage_editor.h"
 #include "flow/briefing.h"
 #include "flow/character_select.h"
+#include "flow/continue_screen.h"
+#include "flow/customise_screen.h"
 #include "flow/error_screens.h"
+#include "flow/key_config.h"
 #include "flow/save_slots.h"
 #include "flow/title.h"
 #include "flow/trial_bonus.h"
@@ -37,8 +40,7 @@ void TestPlayRestartScene(uint32_t pad) {
 void TestPlayReturnScene(uint32_t pad) {
     if (ActiveStageEditor) ActiveStageEditor->ReturnFromTestPlay(pad);
 }
-// The customise screen is still to come.
-void OptionsScene(uint32_t) { UnbuiltScreen("カスタマイズ"); }
+void OptionsScene(uint32_t pad) { CustomiseScreen(pad); }
 void FileErrorScene(uint32_t) { FileErrorScreen(); }
 void VersionErrorScene(uint32_t) { VersionErrorScreen(); }
 
@@ -54,10 +56,12 @@ SceneHandler HandlerForScene(int scene) {
     case SceneSaveSlots: return SaveSlotsScene;
     case ScenePlay:
     case SceneTestPlay: return PlayScene;
+    case SceneContinue: return ContinueScreen;
     case SceneBriefing: return BriefingScene;
     case SceneTrialBonus: return TrialBonusScreen;
     case SceneUnlockNotice: return UnlockNotice;
     case SceneOptions: return OptionsScene;
+    case SceneKeyConfig: return KeyConfigScreen;
     case SceneEditorStageList: return EditorStageListScene;
     case SceneEditor: return EditorScene;
     case SceneTestPlayRestart: return TestPlayRestartScene;

@@ -140,10 +140,10 @@ void PlayScene(uint32_t pad) {
     if (SceneState != ScenePlay && SceneState != SceneTestPlay) return;  // the exit handed over
     if (PlayerState == HeroineReachedGoal || PlayerState == HeroineResultsShown ||
         PlayerState == HeroineResultsDone)
-        RunEditorResults(pad);
+        StageResults();
     if (Paused) {
         FullScreenRect(MakeColour(0, 0, 0), BlendAlpha, 128);
-        RunPauseOverlay(pad);
+        PauseHandler(pad);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tools/headless/json_writer.h"
 
 void DumpHeroineMovement(JsonWriter& j);   // inside "heroine": the movement flags and counters
+void DumpPause(JsonWriter& j);             // top level: the pause mode and the ring rows and selection
 void DumpBlocks(JsonWriter& j);            // inside "pools": blocks and lights in use
 void DumpEnemies(JsonWriter& j);           // inside "pools": enemies in use
 void DumpShots(JsonWriter& j);             // inside "pools": shots, effects and debris in use

@@ -1,6 +1,8 @@
 #include "tools/headless/state_dump.h"
 
+#include "flow/key_config.h"
 #include "flow/settings_file.h"
+#include "flow/write_failure_notice.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 #include "tools/headless/dump_sections.h"
@@ -39,6 +41,10 @@ void DumpSettings(JsonWriter& j) {
     j.Number("AutoSave", AutoSave);
     j.Number("ReducedEffects", ReducedEffects);
     j.Numbers("SettingsRecord", SettingsRecord, SettingsRecordBytes);
+    j.Numbers("KeyMapEdit", KeyMapEdit + 1, 8);
+    char notice[320];
+    SjisToUtf8(WriteFailureMessage(), notice, sizeof notice);
+    j.String("WriteFailureNotice", notice);
     j.EndObject();
 }
 
@@ -114,6 +120,7 @@ void WriteGameState(JsonWriter& j, long framesRun) {
     DumpSettings(j);
     DumpCampaign(j);
     DumpRoom(j);
+    DumpPause(j);
     DumpHeroine(j);
     DumpAlert(j);
     DumpSaveScreens(j);

@@ -1,0 +1,33 @@
+#include "flow/test_play_exits.h"
+
+#include "editor/stage_editor.h"
+#include "platform/platform.h"
+#include "shell/game_state.h"
+#include "shell/scene_numbers.h"
+#include "shell/scene_objects.h"
+
+namespace {
+
+// The editor works on a still room: camera and heroine back to the corner.
+void StartFreshEditor(int scene) {
+    PlayerState = HeroineFree;
+    Paused = 0;
+    StartStageEditor(new StageEditor());
+    ScrollX = ScrollY = 0;
+    PlayerX = PlayerY = 0;
+    SwitchScene(scene);
+}
+
+}  // namespace
+
+void RestartTestPlay() { StartFreshEditor(SceneTestPlayRestart); }
+
+void ReturnToEditor(bool stopMusic) {
+    if (PlayFromStageList) {
+        PlayFromStageList = 0;
+        StartFreshEditor(SceneEditorStageList);
+    } else {
+        StartFreshEditor(SceneTestPlayReturn);
+    }
+    if (stopMusic) StopMusic();
+}
