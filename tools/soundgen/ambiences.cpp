@@ -36,7 +36,7 @@ Samples WindChannel(double loop, double fade, uint64_t seed, double phase) {
 Rendered NightWind() {
     const double loop = 32.0, fade = 2.0;
     Stereo st{WindChannel(loop, fade, 400, 0.0), WindChannel(loop, fade, 500, 1.7)};
-    NormalisePeak(st, DbToGain(MusicPeakDb));
+    NormalisePeak(st, DbToGain(-6.0));
     Rendered r;
     r.channels.push_back(std::move(st.left));
     r.channels.push_back(std::move(st.right));

@@ -47,7 +47,7 @@ bool WriteRendered(const std::string& path, const std::string& file, const sound
     if (EndsWith(path, ".ogg")) {
         std::vector<const sound::Samples*> channels;
         for (const sound::Samples& c : r.channels) channels.push_back(&c);
-        return sound::WriteOgg(file, channels, VorbisQuality, r.loops, sound::SerialFor(path));
+        return sound::WriteOgg(file, channels, VorbisQuality, r.loops, r.loopStart, sound::SerialFor(path));
     }
     if (r.channels.size() != 1) {
         std::fprintf(stderr, "soundgen: %s must be mono\n", path.c_str());

@@ -17,7 +17,7 @@ Rendered Title() {
     s.scale = Scale::Minor;
     s.chords = "1 1 6 5M 1 1 6 5M 4 4 1 1 6 7 5M 5M";
     s.seed = 201;
-    s.crestDb = 10;
+    s.lufs = AlertMusicLufs;  // the title pushes forward like the alert
     s.parts = {
         DrumPart(Voice::Taiko, "X.....x.X.......", 0.38f, 0.0f, 0.25f),
         DrumPart(Voice::Kick, "x.......x.x.....", 0.34f, 0.0f, 0.05f, "....xxxxxxxxxxxx"),
@@ -83,7 +83,7 @@ Rendered Warning() {
     s.wet = 0.18;
     s.echoSteps = 2;
     s.seed = 203;
-    s.crestDb = 10;
+    s.lufs = AlertMusicLufs;
     s.parts = {
         {Voice::Bass, Role::ChordTone, "0 0 3 0 0 0 3 0 0 0 3 0 2 . 1 .", 2, 0.29f},
         DrumPart(Voice::Kick, "X...x...X...x...", 0.40f),

@@ -19,7 +19,7 @@ Rendered DeckAtNight() {
     s.room = 0.85;
     s.wet = 0.35;
     s.seed = 101;
-    s.crestDb = 14;  // quiet: leaves room for footsteps and shots
+    s.lufs = StageMusicLufs;
     s.parts = {
         {Voice::SubBass, Role::ChordTone, "0 ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~", 2, 0.41f, 0.0f, 0.1f},
         {Voice::Pad, Role::Chord, "", 3, 0.16f, 0.0f, 0.5f, 0.0f, "..xxxxxxxxxxxxxx"},
@@ -51,7 +51,7 @@ Rendered Corridors() {
     s.scale = Scale::Minor;
     s.chords = "1 6 4 5 1 6 3 7";
     s.seed = 102;
-    s.crestDb = 14;
+    s.lufs = StageMusicLufs;
     s.parts = {
         {Voice::Bass, Role::ChordTone, "0 . . 0 . . 0 . 0 . . 0 . . 0 .", 2, 0.30f, 0.0f, 0.05f},
         {Voice::Pluck, Role::ChordTone, "0 2 3 2 4 2 3 2 0 2 3 2 4 3 2 1", 4, 0.13f, 0.25f, 0.2f, 0.25f,
@@ -78,7 +78,7 @@ Rendered SunriseHolds() {
     s.scale = Scale::Dorian;
     s.chords = "1 4 1 4 6 7 1 4";
     s.seed = 103;
-    s.crestDb = 14;
+    s.lufs = StageMusicLufs;
     s.parts = {
         DrumPart(Voice::Taiko, "X.......x..x....", 0.38f, 0.0f, 0.25f),
         DrumPart(Voice::Clappers, "............x...", 0.22f, 0.3f, 0.3f),
@@ -110,7 +110,7 @@ Rendered DeepHull() {
     s.room = 0.9;
     s.wet = 0.35;
     s.seed = 105;
-    s.crestDb = 14;
+    s.lufs = StageMusicLufs;
     s.parts = {
         DrumPart(Voice::Kick, "X..x............", 0.45f),
         {Voice::SubBass, Role::ChordTone, "0 ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~", 2, 0.38f, 0.0f, 0.1f},
@@ -138,7 +138,7 @@ Rendered EngineSpaces() {
     s.scale = Scale::Minor;
     s.chords = "1 1 6 6 4 4 5M 5M";
     s.seed = 106;
-    s.crestDb = 14;
+    s.lufs = StageMusicLufs;
     s.parts = {
         DrumPart(Voice::Rim, "x.o.o.o.x.o.o.o.", 0.16f, 0.3f, 0.1f),
         DrumPart(Voice::HatClosed, "..x...x...x...x.", 0.2f, -0.3f, 0.1f, "....xxxxxxxxxxxx"),
@@ -167,7 +167,7 @@ Rendered Armoury() {
     s.scale = Scale::Phrygian;
     s.chords = "1 1 2 2 6 7 2 2";
     s.seed = 107;
-    s.crestDb = 14;
+    s.lufs = StageMusicLufs;
     s.parts = {
         {Voice::Bass, Role::ChordTone, "0! . 0 . 0 . 0 . 0! . 0 . 0 . 1 .", 2, 0.27f},
         DrumPart(Voice::Taiko, "X.......X.......", 0.34f, 0.0f, 0.2f),
@@ -193,7 +193,7 @@ Rendered LastDecks() {
     s.scale = Scale::HarmonicMinor;
     s.chords = "1 6 4 5 1 6 4 5";
     s.seed = 108;
-    s.crestDb = 14;
+    s.lufs = StageMusicLufs;
     s.parts = {
         DrumPart(Voice::Taiko, "X..x..x.X.....x.", 0.34f, 0.0f, 0.2f),
         DrumPart(Voice::Tom, "............x.x.", 0.28f, 0.3f, 0.2f, ".x"),
@@ -224,7 +224,7 @@ Rendered SecondHeroine() {
     s.chords = "1x 4x 1x 4x 3x 2x 5x 4x";
     s.swing = 0.18;
     s.seed = 109;
-    s.crestDb = 14;
+    s.lufs = StageMusicLufs;
     s.parts = {
         DrumPart(Voice::Kick, "x.....x...x.....", 0.34f),
         DrumPart(Voice::Rim, "....x.......x...", 0.25f, 0.2f, 0.2f),
