@@ -46,7 +46,7 @@ constexpr EffectLevel FootstepLevel{-14.0};
 constexpr EffectLevel Firearm{-11.5};
 constexpr EffectLevel QuietWeapon{-14.5};       // suppressed and dart: meant to be discreet
 constexpr EffectLevel EnergyWeapon{-11.5};      // spark, laser, pulse
-constexpr EffectLevel ImpactLevel{-11.0};       // being hit, ricochets, things breaking
+constexpr EffectLevel ImpactLevel{-12.0};       // being hit, ricochets, things breaking
 constexpr EffectLevel SmallImpact{-16.0};       // a casing on the floor
 constexpr EffectLevel ExplosionLevel{-7.0};
 constexpr EffectLevel CueLevel{-12.5};          // doors, pickups, gadgets, reloads, the wire
