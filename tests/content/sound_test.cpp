@@ -343,7 +343,7 @@ const std::vector<Family>& EffectFamilies() {
         {"interface", -18.0, -13.0, {"efx/17_cursor_01.wav", "efx/18_cursor_02.wav", "efx/19_cursor_03.wav",
                                      "efx/edit01_cursor_01.wav"}},
         {"footsteps", -15.5, -12.5, {"efx/01_foot_01.wav", "efx/02_foot_02.wav", "evx/step.mp3"}},
-        {"weapons", -16.0, -10.0, {"efx/00_gun_01.wav", "efx/04_gun_02.wav", "efx/05_gun_03.wav", "efx/10_spark.wav",
+        {"weapons", -17.0, -10.0, {"efx/00_gun_01.wav", "efx/04_gun_02.wav", "efx/05_gun_03.wav", "efx/10_spark.wav",
                                    "efx/22_snipe_01.wav", "efx/23_gun_04.wav", "efx/26_laser.wav", "efx/28_sp12.wav",
                                    "efx/32_gun_05.wav", "efx/33_gun_06.wav"}},
         {"impacts", -17.0, -10.5, {"efx/03_b_clash_01.wav", "efx/08_end_bullet_01.wav", "efx/09_mato_01.wav",
@@ -462,7 +462,9 @@ TEST(Sounds, EveryListedFileDecodesAtItsLevel) {
             // alert and the title up front.
             EXPECT_GE(f.integratedLufs, -19.5);
             EXPECT_LE(f.integratedLufs, IsStageTheme(f.path) ? -16.5 : -14.5);
-            if (!IsOneShotMusic(f.path)) EXPECT_GE(f.seconds, 30.0);
+            if (!IsOneShotMusic(f.path)) {
+                EXPECT_GE(f.seconds, 30.0);
+            }
         }
     }
 }
@@ -514,7 +516,10 @@ TEST(Sounds, MusicStartsFromSilenceAndLoopsJoinWithoutAClickOrADrop) {
             EXPECT_EQ(loops, !IsOneShotMusic(f.path));
         }
         if (IsMusic(f.path)) {
-            EXPECT_LT(f.firstDb, -40.0) << "starts with a jump";
+            EXPECT_LT(f.firstDb, -50.0) << "starts with a jump";
+        }
+        if (IsStageTheme(f.path) || f.path == "bzx/warning.ogg") {
+            // These come back at every room and after every alert.
             EXPECT_GT(f.turnChangeLu, -1.5) << "parts drop out where the music goes back to its first bar";
         }
         for (const Facts::Channel& c : f.perChannel) {

@@ -90,6 +90,12 @@ Rendered Helicopter() {
     CrossfadeLoop(air, loopSamples, static_cast<size_t>(SecondsToSamples(fade)));
     MixInto(s, air, 0, 1.0f);
     s.resize(loopSamples);
+    // The slaps push one way: take the offset out (a constant, so the loop
+    // still joins).
+    double mean = 0.0;
+    for (float x : s) mean += x;
+    mean /= s.size();
+    for (float& x : s) x = static_cast<float>(x - mean);
     NormalisePeak(s, DbToGain(-4.0));
     Rendered r;
     r.channels.push_back(std::move(s));

@@ -368,6 +368,18 @@ void EndJingle(Stereo& mix) {
     mix.right.resize(end);
 }
 
+// The first 20 ms of the cold start rise from silence, so a note on the
+// very first step does not start the file with a jump (which the encoder
+// would smear into a click). The loop begins long after.
+void FadeInStart(Stereo& mix) {
+    size_t fade = std::min<size_t>(mix.left.size(), SecondsToSamples(0.02));
+    for (size_t i = 0; i < fade; ++i) {
+        float g = static_cast<float>(i) / fade;
+        mix.left[i] *= g;
+        mix.right[i] *= g;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> PatternTokens(const std::string& pattern) {
@@ -406,6 +418,7 @@ Rendered RenderSong(const Song& song) {
         // limiter are in the same state at both ends.
         r.loopStart = settle;
         MasterMusic(mix, song.lufs, settle);
+        FadeInStart(mix);
         mix.left.resize(loop + settle);
         mix.right.resize(loop + settle);
     } else {
