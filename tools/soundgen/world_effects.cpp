@@ -167,7 +167,8 @@ Rendered MenuConfirm() {
     return MonoEffect(s, InterfaceConfirm);
 }
 
-Rendered MenuMove() { return MonoEffect(Blip(MidiToHz(84), 0.06, 0.015, 0.25), InterfaceMove); }
+// A square (not a narrow pulse): too short for the DC filter to centre.
+Rendered MenuMove() { return MonoEffect(Blip(MidiToHz(84), 0.06, 0.015, 0.5), InterfaceMove); }
 
 Rendered MenuCancel() {
     Samples s = Blip(MidiToHz(79), 0.08, 0.03, 0.5);
