@@ -32,15 +32,29 @@ Samples WindChannel(double loop, double fade, uint64_t seed, double phase) {
     return s;
 }
 
+// The loop's closing seconds, faded in from silence, put before it: the
+// wind rises out of nothing when the scene starts, then loops from there.
+Samples FadedLeadIn(const Samples& loop, size_t lead) {
+    Samples s(loop.end() - lead, loop.end());
+    for (size_t i = 0; i < lead; ++i) {
+        double g = std::sin(0.5 * Pi * i / lead);
+        s[i] = static_cast<float>(s[i] * g * g);
+    }
+    s.insert(s.end(), loop.begin(), loop.end());
+    return s;
+}
+
 // The glider flight: stereo wind, gusting, played as the scene's music.
 Rendered NightWind() {
-    const double loop = 32.0, fade = 2.0;
+    const double loop = 32.0, fade = 2.0, lead = 2.0;
     Stereo st{WindChannel(loop, fade, 400, 0.0), WindChannel(loop, fade, 500, 1.7)};
-    NormalisePeak(st, DbToGain(MusicPeakDb));
+    NormalisePeak(st, DbToGain(-3.5));
     Rendered r;
-    r.channels.push_back(std::move(st.left));
-    r.channels.push_back(std::move(st.right));
+    size_t leadSamples = static_cast<size_t>(SecondsToSamples(lead));
+    r.channels.push_back(FadedLeadIn(st.left, leadSamples));
+    r.channels.push_back(FadedLeadIn(st.right, leadSamples));
     r.loops = true;
+    r.loopStart = leadSamples;
     return r;
 }
 
@@ -76,6 +90,12 @@ Rendered Helicopter() {
     CrossfadeLoop(air, loopSamples, static_cast<size_t>(SecondsToSamples(fade)));
     MixInto(s, air, 0, 1.0f);
     s.resize(loopSamples);
+    // The slaps push one way: take the offset out (a constant, so the loop
+    // still joins).
+    double mean = 0.0;
+    for (float x : s) mean += x;
+    mean /= s.size();
+    for (float& x : s) x = static_cast<float>(x - mean);
     NormalisePeak(s, DbToGain(-4.0));
     Rendered r;
     r.channels.push_back(std::move(s));

@@ -1,11 +1,12 @@
 // Gunshots by ammunition family, impacts, explosions and the wire.
 //
-// A gunshot is three layers: a very short bright crack (the muzzle blast),
-// a low thump that gives it weight, and a band of noise that decays more
-// slowly (the room answering). Families differ in balance and colour so the
-// player can tell metal, armour-piercing, tranquilliser, spark and pulse
-// rounds apart by ear.
+// A firearm is four layers: a bright crack (the muzzle blast), a thump
+// under 40 ms that gives it weight, a body of noise in the 0.3-3 kHz band
+// where the ear tells one gun from another, and the room answering. Each
+// gun has its own body colour, length and mechanism (a bolt, a pump, an
+// armour-piercing ring), so the player can tell them apart by ear.
 #include "tools/soundgen/layers.h"
+#include "tools/soundgen/master_bus.h"
 #include "tools/soundgen/recipes.h"
 
 #include <cmath>
@@ -25,47 +26,74 @@ Samples Thump(double seconds, double fromHz, double toHz, double sweepTau, doubl
                 [=](double t) { return Perc(t, 0.001, tau); });
 }
 
-Samples Click(uint64_t seed, double hz, double tau) {
-    return Noise(0.05, seed, Filter::Band, [=](double) { return hz; }, 4.0,
+Samples Click(uint64_t seed, double hz, double tau, double q = 4.0) {
+    return Noise(0.05, seed, Filter::Band, [=](double) { return hz; }, q,
                  [=](double t) { return Perc(t, 0.0002, tau); });
 }
 
-// Metal round and the soldiers' submachine gun: a dry, bright bang.
+// What makes one firearm sound like itself.
+struct GunVoice {
+    double crackHz, crackTau;          // the muzzle's bright edge
+    double thumpHz, thumpTau;          // low weight; gone within 40 ms
+    double bodyHz, bodyQ, bodyTau;     // the colour of the report
+    double bodyGlide;                  // body centre falls to this fraction of bodyHz
+    double roomHz, roomTau, roomGain;  // the room's answer
+    double drive;                      // saturation of the blast
+};
+
+Samples Gunshot(const GunVoice& g, uint64_t seed, double seconds) {
+    Samples s = Noise(seconds, seed, Filter::Band, [&](double t) { return Glide(t, g.crackHz, g.crackHz * 0.4, 0.01); },
+                      0.9, [&](double t) { return Perc(t, 0.0002, g.crackTau); });
+    MixAt(s, Tone(0.05, W::Sine, [&](double t) { return Glide(t, g.thumpHz * 2.2, g.thumpHz, 0.006); },
+                  [&](double t) { return Perc(t, 0.0008, g.thumpTau); }),
+          0, 0.55f);
+    MixAt(s, Noise(seconds, seed + 1, Filter::Band,
+                   [&](double t) { return g.bodyHz * (g.bodyGlide + (1 - g.bodyGlide) * std::exp(-t / 0.03)); },
+                   g.bodyQ, [&](double t) { return Perc(t, 0.0015, g.bodyTau); }),
+          0, 1.0f);
+    Saturate(s, g.drive);
+    // The room: a diffuse tail that swells in after the blast and dies away.
+    MixAt(s, Noise(seconds, seed + 2, Filter::Band, [&](double) { return g.roomHz; }, 0.7,
+                   [&](double t) { return std::min(1.0, t / 0.015) * std::exp(-t / g.roomTau); }),
+          0.004, static_cast<float>(g.roomGain));
+    return s;
+}
+
+// Metal round and the soldiers' submachine gun: a dry, snappy crack, a
+// bright 2 kHz body and a small steel room. Short, so bursts stay apart.
 Rendered MetalShot() {
-    Samples s = Crack(1, 0.45, 5200, 1400, 0.035);
-    MixAt(s, Thump(0.3, 180, 55, 0.03, 0.045), 0, 0.6f);
-    MixAt(s, Noise(0.45, 2, Filter::Low, [](double t) { return Glide(t, 3000, 500, 0.08); }, 0.7,
-                   [](double t) { return Perc(t, 0.002, 0.09); }),
-          0, 0.45f);
-    Saturate(s, 2.0);
-    return MonoEffect(s, -1.0);
+    GunVoice g{6500, 0.006, 150, 0.007, 2000, 1.4, 0.022, 0.7, 1600, 0.06, 0.22, 2.0};
+    Samples s = Gunshot(g, 1, 0.35);
+    MixAt(s, Ring(0.15, {{2650, 0.25, 0.02}, {4100, 0.15, 0.012}}), 0.002, 0.6f);  // the receiver's ring
+    return MonoEffect(s, Firearm);
 }
 
-// Any shot through the suppressor (and the soldiers' rifle): a muffled
-// "thup" with a little mechanical clack, much less high end.
+// Any shot through the suppressor (and the soldiers' rifle): a hollow
+// "thup" in the midrange, then the slide clacking back and forth.
 Rendered SuppressedShot() {
-    Samples s = Noise(0.25, 3, Filter::Band, [](double t) { return Glide(t, 1400, 500, 0.03); }, 1.2,
-                      [](double t) { return Perc(t, 0.001, 0.03); });
-    MixAt(s, Thump(0.2, 140, 70, 0.02, 0.035), 0, 0.8f);
-    MixAt(s, Click(4, 3200, 0.006), 0.012, 0.35f);
-    LowPass(s, 3500);
-    return MonoEffect(s, -1.0);
+    GunVoice g{2400, 0.004, 210, 0.005, 850, 2.2, 0.018, 0.8, 1300, 0.04, 0.12, 1.2};
+    Samples s = Gunshot(g, 3, 0.22);
+    LowPass(s, 4500);
+    MixAt(s, Click(4, 3600, 0.004), 0.011, 0.7f);
+    MixAt(s, Ring(0.08, {{3900, 0.3, 0.008}, {5600, 0.2, 0.005}}), 0.011, 0.6f);
+    MixAt(s, Click(5, 2900, 0.005), 0.048, 0.55f);
+    return MonoEffect(s, QuietWeapon);
 }
 
-// Unused slot 5 still gets a proper sound: a heavy rifle report.
+// Unused slot 5 still gets a proper sound: a full-bore rifle, a round
+// 1.1 kHz body and its report coming back off the far bulkhead.
 Rendered RifleShot() {
-    Samples s = Crack(5, 0.6, 4200, 900, 0.05);
-    MixAt(s, Thump(0.4, 150, 45, 0.04, 0.09), 0, 1.0f);
+    GunVoice g{5000, 0.009, 120, 0.01, 1100, 1.0, 0.04, 0.6, 900, 0.16, 0.3, 2.5};
+    Samples s = Gunshot(g, 5, 0.6);
     Echo(s, 0.11, 0.3, 1800, 3);
-    Saturate(s, 2.5);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, Firearm);
 }
 
 // Casing bouncing on the floor: a small brass tink.
 Rendered CasingTink() {
     Samples s = Ring(0.2, {{4120, 0.6, 0.03}, {6730, 0.45, 0.02}, {9150, 0.3, 0.012}, {11800, 0.15, 0.008}});
     MixAt(s, Click(8, 7000, 0.002), 0, 0.3f);
-    return MonoEffect(s, -6.0);
+    return MonoEffect(s, SmallImpact);
 }
 
 // Spark, plasma and shield rounds: an electric zap falling in pitch.
@@ -78,19 +106,17 @@ Rendered SparkShot() {
     for (float& x : s) x *= 0.5f + 0.5f * std::fabs(crackle.Band(static_cast<float>(rng.Bipolar()), 3000, 0.6)) * 3;
     MixAt(s, Crack(11, 0.15, 8000, 3000, 0.02), 0, 0.5f);
     LowPass(s, 9000);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, EnergyWeapon);
 }
 
 // Armour-piercing and gas rounds, and the machine gun: a deeper, heavier
-// bang with more body.
+// report around 600 Hz, the armour-piercing ring and the bolt slamming home.
 Rendered HeavyShot() {
-    Samples s = Crack(23, 0.5, 3600, 900, 0.045);
-    MixAt(s, Thump(0.45, 120, 40, 0.05, 0.09), 0, 0.9f);
-    MixAt(s, Noise(0.5, 24, Filter::Low, [](double t) { return Glide(t, 1800, 300, 0.1); }, 0.7,
-                   [](double t) { return Perc(t, 0.003, 0.12); }),
-          0, 0.6f);
-    Saturate(s, 3.0);
-    return MonoEffect(s, -1.0);
+    GunVoice g{3800, 0.01, 105, 0.012, 620, 0.9, 0.05, 0.65, 500, 0.2, 0.35, 3.0};
+    Samples s = Gunshot(g, 23, 0.55);
+    MixAt(s, Ring(0.3, {{1150, 0.35, 0.07}, {2870, 0.25, 0.05}, {4310, 0.1, 0.03}}), 0.003, 0.5f);
+    MixAt(s, Click(25, 2200, 0.007), 0.065, 0.45f);
+    return MonoEffect(s, Firearm);
 }
 
 // Laser round: the classic falling pulse-wave "pew" with a sparkle on top.
@@ -101,7 +127,7 @@ Rendered LaserShot() {
                   [](double t) { return Perc(t, 0.001, 0.04); }),
           0, 0.4f);
     LowPass(s, 7000);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, EnergyWeapon);
 }
 
 // Tranquilliser and ring rounds: an air-gun "thwip", a puff of air with a
@@ -113,7 +139,7 @@ Rendered DartShot() {
                   [](double t) { return Perc(t, 0.002, 0.025); }),
           0.003, 0.35f);
     MixAt(s, Click(33, 2200, 0.004), 0, 0.5f);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, QuietWeapon);
 }
 
 // Pulse round: a throbbing electronic "vwomm" that rises.
@@ -124,29 +150,29 @@ Rendered PulseShot() {
     MixAt(s, Tone(0.25, W::Sine, [](double t) { return Glide(t, 700, 1600, 0.08); },
                   [](double t) { return Perc(t, 0.002, 0.07); }),
           0, 0.35f);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, EnergyWeapon);
 }
 
-// Shotgun: a wide blast, then the pump racked.
+// Shotgun: a spray of pellet cracks over a wide, long blast, the biggest
+// room of all, then the pump racked.
 Rendered ShotgunBlast() {
-    Samples s = Crack(28, 0.6, 3000, 700, 0.06);
-    MixAt(s, Thump(0.5, 110, 38, 0.05, 0.1), 0, 1.0f);
-    MixAt(s, Noise(0.6, 29, Filter::Low, [](double t) { return Glide(t, 2500, 350, 0.12); }, 0.6,
-                   [](double t) { return Perc(t, 0.004, 0.15); }),
-          0, 0.7f);
-    Saturate(s, 3.0);
-    MixAt(s, Click(30, 1800, 0.012), 0.42, 0.35f);
-    MixAt(s, Click(31, 2600, 0.01), 0.52, 0.4f);
-    return MonoEffect(s, -1.0);
+    GunVoice g{3000, 0.012, 95, 0.013, 420, 0.5, 0.075, 0.5, 700, 0.28, 0.45, 3.0};
+    Samples s = Gunshot(g, 28, 0.7);
+    Rng rng(280);
+    for (int k = 0; k < 7; ++k)
+        MixAt(s, Click(290 + k, rng.Range(1800, 5200), 0.002, 1.5), rng.Range(0.0, 0.016), 0.5f);
+    MixAt(s, Click(30, 1800, 0.012), 0.42, 0.45f);
+    MixAt(s, Click(31, 2600, 0.01), 0.52, 0.5f);
+    return MonoEffect(s, Firearm);
 }
 
-// Sniper: a sharp crack that echoes away across the ship.
+// Sniper: a supersonic crack, a thin 1.6 kHz body and the report echoing
+// away across the ship.
 Rendered SniperShot() {
-    Samples s = Crack(22, 0.5, 7000, 1800, 0.03);
-    MixAt(s, Thump(0.35, 200, 50, 0.02, 0.07), 0, 0.8f);
-    Saturate(s, 2.5);
+    GunVoice g{8000, 0.004, 170, 0.006, 1600, 1.6, 0.02, 0.7, 1200, 0.1, 0.25, 2.5};
+    Samples s = Gunshot(g, 22, 0.4);
     Echo(s, 0.19, 0.42, 1400, 5);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, Firearm);
 }
 
 // A shot striking a block: a short metallic ricochet.
@@ -157,7 +183,7 @@ Rendered BulletClash() {
     MixAt(s, Tone(0.25, W::Sine, [](double t) { return Glide(t, 3400, 2100, 0.1); },
                   [](double t) { return Perc(t, 0.005, 0.06); }),
           0.01, 0.2f);
-    return MonoEffect(s, -2.0);
+    return MonoEffect(s, ImpactLevel);
 }
 
 // A target destroyed: plastic crunch and a bright confirming "ding".
@@ -167,7 +193,7 @@ Rendered TargetBreak() {
     for (int k = 0; k < 4; ++k) MixAt(s, Click(90 + k, 1500 + 700 * k, 0.01), 0.02 + 0.035 * k, 0.5f);
     MixAt(s, Ring(0.5, {{1568, 0.5, 0.15}, {3136, 0.2, 0.08}}, 0.002), 0.05, 0.5f);
     MixAt(s, Ring(0.5, {{2093, 0.5, 0.18}, {4186, 0.2, 0.09}}, 0.002), 0.12, 0.5f);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, ImpactLevel);
 }
 
 // Explosions: a falling low-pass rumble, a sub-bass punch and crackle.
@@ -185,13 +211,13 @@ Samples Blast(uint64_t seed, double seconds, double tau, double crackles) {
     return s;
 }
 
-Rendered Explosion() { return MonoEffect(Blast(20, 1.3, 0.28, 14), -1.0); }
+Rendered Explosion() { return MonoEffect(Blast(20, 1.3, 0.28, 14), ExplosionLevel); }
 
 // The walking bombs: bigger and longer, with a second boom.
 Rendered BombExplosion() {
     Samples s = Blast(27, 1.8, 0.4, 24);
     MixAt(s, Blast(270, 1.2, 0.25, 6), 0.16, 0.6f);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, ExplosionLevel);
 }
 
 // A steel block giving way: a heavy clang and a crunch of metal.
@@ -202,7 +228,7 @@ Rendered SteelBreak() {
           0, 0.8f);
     MixAt(s, Thump(0.4, 110, 45, 0.05, 0.1), 0, 0.8f);
     Saturate(s, 1.5);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, ImpactLevel);
 }
 
 // Glass breaking: a bright crash and a scatter of falling shards.
@@ -216,7 +242,7 @@ Rendered GlassBreak() {
         Samples shard = Ring(0.25, {{f, 0.5, rng.Range(0.02, 0.06)}, {f * 1.47, 0.3, 0.02}, {f * 2.13, 0.15, 0.012}});
         MixAt(s, shard, at, static_cast<float>(0.6 * std::exp(-at / 0.35)));
     }
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, ImpactLevel);
 }
 
 // Wire fired: a rising zip of the reel paying out.
@@ -225,7 +251,7 @@ Rendered WireShot() {
                       [](double t) { return Perc(t, 0.01, 0.12); });
     for (int k = 0; k < 9; ++k) MixAt(s, Click(360 + k, 3500, 0.003), 0.02 + 0.028 * k, 0.35f * std::exp(-k * 0.15f));
     MixAt(s, Click(370, 1600, 0.01), 0, 0.6f);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, CueLevel);
 }
 
 // The hook catching a ceiling: a clink and a taut twang.
@@ -235,7 +261,7 @@ Rendered WireHit() {
     MixAt(s, Tone(0.35, W::Triangle, [](double t) { return 180 + 12 * std::exp(-t / 0.05); },
                   [](double t) { return Perc(t, 0.002, 0.09); }),
           0.005, 0.5f);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, CueLevel);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ bool WriteWav(const std::string& path, const Samples& s) {
 }
 
 bool WriteOgg(const std::string& path, const std::vector<const Samples*>& channels, float quality,
-              bool loops, uint32_t serial) {
+              bool loops, size_t loopStart, uint32_t serial) {
     const int channelCount = static_cast<int>(channels.size());
     const size_t frames = channels.empty() ? 0 : channels[0]->size();
     vorbis_info info;
@@ -105,8 +105,9 @@ bool WriteOgg(const std::string& path, const std::vector<const Samples*>& channe
     vorbis_comment comment;
     vorbis_comment_init(&comment);
     if (loops) {
-        std::string length = std::to_string(frames);
-        vorbis_comment_add_tag(&comment, "LOOPSTART", "0");
+        std::string start = std::to_string(std::min(loopStart, frames));
+        std::string length = std::to_string(frames - std::min(loopStart, frames));
+        vorbis_comment_add_tag(&comment, "LOOPSTART", start.c_str());
         vorbis_comment_add_tag(&comment, "LOOPLENGTH", length.c_str());
     }
     vorbis_dsp_state dsp;

@@ -16,11 +16,12 @@ namespace sound {
 bool WriteWav(const std::string& path, const Samples& s);
 
 // Ogg Vorbis, mono or stereo, at the given VBR quality (-0.1..1). A looping
-// track gets LOOPSTART/LOOPLENGTH comments spanning the whole file, so
-// players that honour them loop sample-exactly. The stream serial number
+// track gets LOOPSTART/LOOPLENGTH comments from loopStart to the end of the
+// file, so players that honour them loop sample-exactly and play what comes
+// before loopStart only once. The stream serial number
 // comes from serial; the same input gives the same bytes.
 bool WriteOgg(const std::string& path, const std::vector<const Samples*>& channels, float quality,
-              bool loops, uint32_t serial);
+              bool loops, size_t loopStart, uint32_t serial);
 
 // Mono MP3 (VBR), with the encoder's info frame (for gapless decoding) but
 // no ID3 tag.

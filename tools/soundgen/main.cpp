@@ -4,12 +4,16 @@
 // makes exactly the sound files the manifest lists and fails when one has no
 // recipe; without, every recipe it knows. --only limits the run to the given
 // paths (for checks and for quick listening). Prints the length, peak and
-// RMS level of every file so levels can be reviewed at a glance.
+// RMS level of every file so levels can be reviewed at a glance. Files are
+// made on two threads; each owns its generators, so the bytes do not depend
+// on which thread made them.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <atomic>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/content_common/manifest.h"
@@ -47,7 +51,7 @@ bool WriteRendered(const std::string& path, const std::string& file, const sound
     if (EndsWith(path, ".ogg")) {
         std::vector<const sound::Samples*> channels;
         for (const sound::Samples& c : r.channels) channels.push_back(&c);
-        return sound::WriteOgg(file, channels, VorbisQuality, r.loops, sound::SerialFor(path));
+        return sound::WriteOgg(file, channels, VorbisQuality, r.loops, r.loopStart, sound::SerialFor(path));
     }
     if (r.channels.size() != 1) {
         std::fprintf(stderr, "soundgen: %s must be mono\n", path.c_str());
@@ -103,6 +107,24 @@ bool ChoosePaths(const Options& o, const std::map<std::string, sound::Recipe>& r
     return true;
 }
 
+// Renders and writes one file; its report line goes to line.
+bool MakeOne(const std::map<std::string, sound::Recipe>& recipes, const std::string& path, const std::string& outDir,
+             std::string* line) {
+    auto t0 = std::chrono::steady_clock::now();
+    sound::Rendered r = recipes.at(path).make();
+    bool ok = WriteRendered(path, outDir + "/" + path, r);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
+    sound::Levels l = r.channels.size() == 2 ? sound::Measure(sound::Stereo{r.channels[0], r.channels[1]})
+                                             : sound::Measure(r.channels[0]);
+    double seconds = static_cast<double>(r.channels[0].size()) / sound::SampleRate;
+    char text[256];
+    std::snprintf(text, sizeof text, "%-32s %s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS  %5lld ms\n", path.c_str(),
+                  r.channels.size() == 2 ? "stereo" : "mono  ", seconds, sound::GainToDb(l.peak),
+                  sound::GainToDb(l.rms), static_cast<long long>(ms.count()));
+    *line = text;
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,18 +138,19 @@ int main(int argc, char** argv) {
     if (!ChoosePaths(options, recipes, &paths)) return 1;
 
     auto started = std::chrono::steady_clock::now();
+    std::vector<std::string> lines(paths.size());
+    std::vector<char> made(paths.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < paths.size(); i = next++) made[i] = MakeOne(recipes, paths[i], options.outDir, &lines[i]);
+    };
+    std::thread helper(work);
+    work();
+    helper.join();
     bool ok = true;
-    for (const std::string& path : paths) {
-        auto t0 = std::chrono::steady_clock::now();
-        sound::Rendered r = recipes.at(path).make();
-        ok = WriteRendered(path, options.outDir + "/" + path, r) && ok;
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
-        sound::Levels l = r.channels.size() == 2 ? sound::Measure(sound::Stereo{r.channels[0], r.channels[1]})
-                                                 : sound::Measure(r.channels[0]);
-        double seconds = static_cast<double>(r.channels[0].size()) / sound::SampleRate;
-        std::printf("%-32s %s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS  %5lld ms\n", path.c_str(),
-                    r.channels.size() == 2 ? "stereo" : "mono  ", seconds, sound::GainToDb(l.peak),
-                    sound::GainToDb(l.rms), static_cast<long long>(ms.count()));
+    for (size_t i = 0; i < paths.size(); ++i) {
+        std::fputs(lines[i].c_str(), stdout);
+        ok = made[i] && ok;
     }
     auto total = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::printf("soundgen: %zu files in %.1f s\n", paths.size(), total.count() / 1000.0);

@@ -17,11 +17,11 @@ Rendered Title() {
     s.scale = Scale::Minor;
     s.chords = "1 1 6 5M 1 1 6 5M 4 4 1 1 6 7 5M 5M";
     s.seed = 201;
-    s.crestDb = 10;
+    s.lufs = AlertMusicLufs;  // the title pushes forward like the alert
     s.parts = {
         DrumPart(Voice::Taiko, "X.....x.X.......", 0.38f, 0.0f, 0.25f),
-        DrumPart(Voice::Kick, "x.......x.x.....", 0.34f, 0.0f, 0.05f, "....xxxxxxxxxxxx"),
-        DrumPart(Voice::Snare, "....x.......x...", 0.32f, 0.1f, 0.2f, "....xxxxxxxxxxxx"),
+        DrumPart(Voice::Kick, "x.......x.x.....", 0.34f, 0.0f, 0.05f),
+        DrumPart(Voice::Snare, "....x.......x...", 0.32f, 0.1f, 0.2f),
         DrumPart(Voice::HatClosed, "x.x.x.x.x.x.x.xo", 0.18f, -0.3f, 0.1f),
         {Voice::Bass, Role::ChordTone, "0 . . 0 . . 0 . 0 . . 0 . . 2 .", 2, 0.30f},
         {Voice::Koto, Role::ChordTone, "0 . 2 . 3 . 4 . 5 . 4 . 3 . 2 .", 4, 0.16f, -0.25f, 0.3f, 0.2f},
@@ -57,7 +57,7 @@ Rendered Briefing() {
         {Voice::Pad, Role::Chord, "", 3, 0.18f, 0.0f, 0.45f},
         {Voice::EPiano, Role::ChordTone, "0 . 2 . 3 . 4 . 3 . 2 . 1 . 2 .", 4, 0.17f, -0.2f, 0.3f, 0.2f},
         {Voice::Bass, Role::ChordTone, "0 ~ ~ ~ ~ ~ ~ ~ 2 ~ ~ ~ 0 ~ ~ ~", 2, 0.35f},
-        DrumPart(Voice::Shaker, "..o...o...o...o.", 0.15f, 0.3f, 0.2f, "....xxxxxxxxxxxx"),
+        DrumPart(Voice::Shaker, "..o...o...o...o.", 0.15f, 0.3f, 0.2f),
         DrumPart(Voice::Rim, "........o.......", 0.14f, -0.2f, 0.3f),
         {Voice::Bell, Role::Melody,
          Rest(8) +
@@ -83,7 +83,7 @@ Rendered Warning() {
     s.wet = 0.18;
     s.echoSteps = 2;
     s.seed = 203;
-    s.crestDb = 10;
+    s.lufs = AlertMusicLufs;
     s.parts = {
         {Voice::Bass, Role::ChordTone, "0 0 3 0 0 0 3 0 0 0 3 0 2 . 1 .", 2, 0.29f},
         DrumPart(Voice::Kick, "X...x...X...x...", 0.40f),
@@ -173,12 +173,12 @@ Rendered StaffRoll() {
         "4 ~ ~ ~ 3 ~ 2 ~ 3 ~ ~ ~ 7 ~ ~ ~ | 5 ~ ~ ~ 4 ~ 3 ~ 4 ~ ~ ~ ~ ~ ~ ~ | "
         "2 ~ ~ ~ 3 ~ 4 ~ 7 ~ ~ ~ 6 ~ ~ ~ | 7 ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ . . . . ";
     s.parts = {
-        DrumPart(Voice::Kick, "x.......x.x.....", 0.42f, 0.0f, 0.05f, "....xxxxxxxxxxxxxxxxxxxx"),
-        DrumPart(Voice::Snare, "....x.......x...", 0.28f, 0.1f, 0.25f, "....xxxxxxxxxxxxxxxxxxxx"),
-        DrumPart(Voice::HatClosed, "x.x.x.x.x.x.x.x.", 0.16f, -0.3f, 0.1f, "....xxxxxxxxxxxxxxxxxxxx"),
+        DrumPart(Voice::Kick, "x.......x.x.....", 0.42f, 0.0f, 0.05f),
+        DrumPart(Voice::Snare, "....x.......x...", 0.28f, 0.1f, 0.25f),
+        DrumPart(Voice::HatClosed, "x.x.x.x.x.x.x.x.", 0.16f, -0.3f, 0.1f),
         {Voice::Bass, Role::ChordTone, "0 ~ ~ ~ . . 0 . 2 ~ ~ ~ . . 3 .", 2, 0.36f},
         {Voice::EPiano, Role::Chord, "x ~ ~ ~ ~ ~ x ~ ~ ~ ~ ~ x ~ ~ ~", 3, 0.13f, -0.15f, 0.3f},
-        {Voice::Strings, Role::Chord, "", 4, 0.1f, 0.2f, 0.4f, 0.0f, "............xxxxxxxxxxxx"},
+        {Voice::Strings, Role::Chord, "", 4, 0.1f, 0.2f, 0.4f},
         {Voice::Koto, Role::ChordTone, "0 . 2 . 3 . 2 . 4 . 2 . 3 . 2 .", 4, 0.13f, 0.3f, 0.3f, 0.2f, "xxxx"},
         {Voice::Flute, Role::Melody, Rest(4) + phrase + Rest(4) + phrase, 4, 0.26f, 0.1f, 0.4f, 0.15f},
     };
@@ -200,7 +200,7 @@ Rendered Ending() {
     s.parts = {
         {Voice::EPiano, Role::ChordTone, "0 . 2 . 4 . 2 . 3 . 2 . 4 . 2 .", 3, 0.2f, -0.2f, 0.4f, 0.1f},
         {Voice::Strings, Role::Chord, "", 3, 0.14f, 0.15f, 0.45f},
-        {Voice::Choir, Role::Chord, "", 4, 0.08f, 0.0f, 0.5f, 0.0f, "........xxxxxxxx"},
+        {Voice::Choir, Role::Chord, "", 4, 0.08f, 0.0f, 0.5f},
         {Voice::SubBass, Role::ChordTone, "0 ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~", 2, 0.35f},
         {Voice::Flute, Role::Melody,
          Rest(4) +
@@ -229,11 +229,11 @@ Rendered StoryEvent() {
         {Voice::Strings, Role::ChordTone, "0 . 2 . 0 . 2 . 0 . 2 . 0 . 3 .", 3, 0.17f, -0.15f, 0.35f},
         DrumPart(Voice::Taiko, "X.......x.......", 0.45f, 0.0f, 0.3f),
         DrumPart(Voice::Taiko, "..........o..o..", 0.3f, 0.2f, 0.3f, ".x"),
-        {Voice::Choir, Role::Chord, "", 4, 0.09f, 0.0f, 0.5f, 0.0f, "....xxxxxxxxxxxx"},
+        {Voice::Choir, Role::Chord, "", 4, 0.09f, 0.0f, 0.5f},
         {Voice::SubBass, Role::ChordTone, "0 ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~", 2, 0.4f},
         {Voice::Bell, Role::Melody, "7 . . . 4 . . . 5 . . . 4 . . . | 3 ~ ~ ~ ~ ~ ~ ~ . . . . . . . .", 5, 0.14f,
          0.25f, 0.4f, 0.3f},
-        DrumPart(Voice::Rim, "o.o.o.o.o.o.o.o.", 0.12f, -0.3f, 0.2f, "........xxxxxxxx"),
+        DrumPart(Voice::Rim, "o.o.o.o.o.o.o.o.", 0.12f, -0.3f, 0.2f),
     };
     return MusicFrom(s);
 }

@@ -4,12 +4,18 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
+
+#include "tools/soundgen/loudness.h"
+#include "tools/soundgen/master_bus.h"
 
 namespace sound {
 namespace {
 
-constexpr double TailSeconds = 7.0;  // longest ring-out folded back into a loop
+constexpr double TailSeconds = 7.0;   // longest ring-out of a jingle
+constexpr double SettleSeconds = 6.0; // the hall and echoes are silent this long after the last note
 
 const int* ScaleSteps(Scale scale) {
     static const int major[7] = {0, 2, 4, 5, 7, 9, 11};
@@ -101,15 +107,20 @@ struct SongContext {
     const Song& song;
     const int* steps;
     std::vector<Chord> chords;
-    int totalSteps;
+    int totalSteps;     // one pass of the song
+    int renderSteps;    // steps whose notes are rendered: a pass, plus the opening of the next for a loop
     int stepsPerChord;
 
-    const Chord& ChordAt(int step) const { return chords[std::min<size_t>(step / stepsPerChord, chords.size() - 1)]; }
+    int InPass(int step) const { return step % totalSteps; }
+    const Chord& ChordAt(int step) const {
+        return chords[std::min<size_t>(InPass(step) / stepsPerChord, chords.size() - 1)];
+    }
     int TonicMidi(int octave) const { return 12 * (octave + 1) + song.key; }
     int ChordRootMidi(const Chord& c, int octave) const { return 12 * (octave + 1) + (song.key + c.root) % 12; }
 };
 
-bool BarActive(const Part& part, int bar) {
+bool BarActive(const SongContext& ctx, const Part& part, int step) {
+    int bar = ctx.InPass(step) / ctx.song.stepsPerBar;
     return part.bars.empty() || part.bars[bar % part.bars.size()] == 'x';
 }
 
@@ -151,9 +162,11 @@ std::vector<double> ChordPitches(const SongContext& ctx, const Part& part, int s
 std::vector<Note> HeldChords(const SongContext& ctx, const Part& part) {
     std::vector<Note> notes;
     std::vector<std::string> tokens = Tokenise(ctx.song.chords);
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        int step = static_cast<int>(i) * ctx.stepsPerChord;
-        if (!BarActive(part, step / ctx.song.stepsPerBar)) continue;
+    for (int step = 0; step < ctx.renderSteps; step += ctx.stepsPerChord) {
+        size_t i = static_cast<size_t>(ctx.InPass(step) / ctx.stepsPerChord) % tokens.size();
+        if (!BarActive(ctx, part, step)) continue;
+        // Never tied over the turn of the loop: the first chord starts afresh
+        // every pass, as it did the first time.
         bool tied = i > 0 && tokens[i] == tokens[i - 1] && !notes.empty() &&
                     notes.back().step + notes.back().length == step;
         if (tied) {
@@ -175,9 +188,9 @@ std::vector<Note> PatternNotes(const SongContext& ctx, const Part& part) {
     std::vector<Note> notes;
     if (tokens.empty()) return notes;
     bool open = false;
-    for (int step = 0; step < ctx.totalSteps; ++step) {
-        const std::string& token = tokens[step % tokens.size()];
-        if (!BarActive(part, step / ctx.song.stepsPerBar)) {
+    for (int step = 0; step < ctx.renderSteps; ++step) {
+        const std::string& token = tokens[ctx.InPass(step) % tokens.size()];
+        if (!BarActive(ctx, part, step)) {
             open = false;
             continue;
         }
@@ -247,30 +260,67 @@ double StepSamples(const Song& song) {
     return SampleRate * 60.0 / song.bpm / 4.0;
 }
 
-void MixPart(const SongContext& ctx, const Part& part, uint64_t seed, Stereo& dry, Samples& hallSend,
-             Samples& echoSend) {
+// A number that depends only on its inputs, for seeding one note.
+uint64_t Mix(uint64_t a, uint64_t b) {
+    uint64_t h = (a ^ (b + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2))) * 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 31);
+}
+
+// Notes that recur note for note (drum hits, plucks, short stabs) are
+// rendered once per pitch, length, loudness step and one of a few variants,
+// then reused: a long song repeats them hundreds of times.
+class NoteCache {
+public:
+    const Samples& Get(Voice voice, double midi, double gate, double velocity, uint64_t seed) {
+        Key key{static_cast<int>(voice), static_cast<int>(std::lround(midi * 8)),
+                static_cast<int>(std::lround(gate * 400)), static_cast<int>(std::lround(velocity * 64)),
+                static_cast<int>(seed % 4)};
+        auto found = notes_.find(key);
+        if (found != notes_.end()) return found->second;
+        Samples s = RenderVoice(voice, std::get<1>(key) / 8.0, std::get<2>(key) / 400.0, std::get<3>(key) / 64.0,
+                                Mix(static_cast<uint64_t>(std::get<0>(key)) * 131 + std::get<4>(key), 77));
+        RemoveDc(s);
+        return notes_.emplace(key, std::move(s)).first->second;
+    }
+
+private:
+    using Key = std::tuple<int, int, int, int, int>;
+    std::map<Key, Samples> notes_;
+};
+
+constexpr double LongestCachedGate = 1.0;  // seconds
+
+void MixPart(const SongContext& ctx, const Part& part, uint64_t partSeed, NoteCache& cache, Stereo& dry,
+             Samples& hallSend, Samples& echoSend) {
     const double stepSamples = StepSamples(ctx.song);
-    Rng rng(seed);
     Samples track(dry.left.size(), 0.0f);
     const bool drum = IsDrum(part.voice);
     for (const Note& n : PatternNotes(ctx, part)) {
+        // Each note's variations follow from its place in the pass, so the
+        // second pass repeats the first exactly.
+        Rng rng(Mix(partSeed, static_cast<uint64_t>(ctx.InPass(n.step))));
         double position = n.step + (n.step % 2 == 1 ? ctx.song.swing : 0.0);
         double jitter = rng.Uniform() * (drum ? 0.002 : 0.006) * SampleRate;
         size_t start = static_cast<size_t>(std::lround(position * stepSamples + jitter));
         double gate = std::max(0.03, n.length * stepSamples / SampleRate - 0.012);
         double velocity = n.velocity * (0.92 + 0.08 * rng.Uniform());
-        if (drum) {
-            MixInto(track, RenderVoice(part.voice, 0, gate, velocity, rng.Next()), start, 1.0f);
-            continue;
+        std::vector<double> pitches = drum ? std::vector<double>{0.0} : n.pitches;
+        for (double pitch : pitches) {
+            uint64_t seed = rng.Next();
+            if (gate <= LongestCachedGate) {
+                MixInto(track, cache.Get(part.voice, pitch, gate, velocity, seed), start, 1.0f);
+            } else {
+                Samples note = RenderVoice(part.voice, pitch, gate, velocity, seed);
+                RemoveDc(note);
+                MixInto(track, note, start, 1.0f);
+            }
         }
-        for (double pitch : n.pitches)
-            MixInto(track, RenderVoice(part.voice, pitch, gate, velocity, rng.Next()), start, 1.0f);
     }
+    track.resize(dry.left.size());
     double angle = (std::clamp(part.pan, -1.0f, 1.0f) + 1.0) * Pi / 4.0;
     float left = static_cast<float>(std::cos(angle) * part.volume);
     float right = static_cast<float>(std::sin(angle) * part.volume);
-    size_t n = std::min(track.size(), dry.left.size());
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < track.size(); ++i) {
         dry.left[i] += track[i] * left;
         dry.right[i] += track[i] * right;
         hallSend[i] += track[i] * part.volume * part.reverb;
@@ -301,21 +351,6 @@ void AddPingPong(const Samples& send, size_t delay, double feedback, Stereo& out
     }
 }
 
-// Tames the peaks of a busy mix with a memoryless curve (so a loop stays
-// seamless), then sets the peak.
-void Master(Stereo& mix, double peakDb, double targetCrestDb) {
-    NormalisePeak(mix, 1.0);
-    Levels l = Measure(mix);
-    double crestDb = GainToDb(l.peak / std::max(l.rms, 1e-9));
-    double drive = std::clamp((crestDb - targetCrestDb) / 3.0, 0.0, 2.0);
-    if (drive > 0.05) {
-        double norm = std::tanh(drive);
-        for (Samples* ch : {&mix.left, &mix.right})
-            for (float& x : *ch) x = static_cast<float>(std::tanh(drive * x) / norm);
-    }
-    NormalisePeak(mix, DbToGain(peakDb));
-}
-
 // A jingle the game waits on ends once its tail is faint (-42 dB under the
 // peak), faded rather than cut.
 void EndJingle(Stereo& mix) {
@@ -333,36 +368,67 @@ void EndJingle(Stereo& mix) {
     mix.right.resize(end);
 }
 
+// The first 20 ms of the cold start rise from silence, so a note on the
+// very first step does not start the file with a jump (which the encoder
+// would smear into a click). The loop begins long after.
+void FadeInStart(Stereo& mix) {
+    size_t fade = std::min<size_t>(mix.left.size(), SecondsToSamples(0.02));
+    for (size_t i = 0; i < fade; ++i) {
+        float g = static_cast<float>(i) / fade;
+        mix.left[i] *= g;
+        mix.right[i] *= g;
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> PatternTokens(const std::string& pattern) {
+    return Tokenise(pattern);
+}
 
 size_t LoopSamples(const Song& song) {
     return static_cast<size_t>(std::lround(song.bars * song.stepsPerBar * StepSamples(song)));
 }
 
-Stereo RenderSong(const Song& song, double peakDb) {
-    SongContext ctx{song, ScaleSteps(song.scale), {}, song.bars * song.stepsPerBar, 1};
+Rendered RenderSong(const Song& song) {
+    SongContext ctx{song, ScaleSteps(song.scale), {}, song.bars * song.stepsPerBar, 0, 1};
     for (const std::string& t : Tokenise(song.chords)) ctx.chords.push_back(ParseChord(t, ctx.steps));
     if (ctx.chords.empty()) ctx.chords.push_back(ParseChord("1", ctx.steps));
     ctx.stepsPerChord = std::max<int>(1, ctx.totalSteps / static_cast<int>(ctx.chords.size()));
 
     const size_t loop = LoopSamples(song);
-    const size_t total = loop + static_cast<size_t>(SecondsToSamples(TailSeconds));
+    const size_t settle = song.loops ? static_cast<size_t>(SecondsToSamples(SettleSeconds)) : 0;
+    ctx.renderSteps = ctx.totalSteps + static_cast<int>(std::ceil(settle / StepSamples(song))) + 1;
+    if (!song.loops) ctx.renderSteps = ctx.totalSteps;
+    const size_t total = loop + settle + static_cast<size_t>(SecondsToSamples(song.loops ? 1.0 : TailSeconds));
     Stereo mix{Samples(total, 0.0f), Samples(total, 0.0f)};
     Samples hallSend(total, 0.0f), echoSend(total, 0.0f);
+    NoteCache cache;
     for (size_t i = 0; i < song.parts.size(); ++i)
-        MixPart(ctx, song.parts[i], song.seed * 7919 + i * 104729, mix, hallSend, echoSend);
+        MixPart(ctx, song.parts[i], Mix(song.seed, i + 1), cache, mix, hallSend, echoSend);
     AddHall(hallSend, song.room, song.wet, mix);
     size_t echoDelay = static_cast<size_t>(std::lround(song.echoSteps * StepSamples(song)));
     AddPingPong(echoSend, std::max<size_t>(1, echoDelay), song.echoFeedback, mix);
 
+    Rendered r;
+    r.loops = song.loops;
     if (song.loops) {
-        WrapTail(mix.left, loop);
-        WrapTail(mix.right, loop);
+        // The loop runs from `settle` into the first pass to the same point of
+        // the second; the master bus sees a little more so its filters and
+        // limiter are in the same state at both ends.
+        r.loopStart = settle;
+        MasterMusic(mix, song.lufs, settle);
+        FadeInStart(mix);
+        mix.left.resize(loop + settle);
+        mix.right.resize(loop + settle);
     } else {
         EndJingle(mix);
+        MasterMusic(mix, song.lufs, 0);
+        EndJingle(mix);
     }
-    Master(mix, peakDb, song.crestDb);
-    return mix;
+    r.channels.push_back(std::move(mix.left));
+    r.channels.push_back(std::move(mix.right));
+    return r;
 }
 
 }  // namespace sound

@@ -16,8 +16,13 @@
 // "M" or "m" to force a major or minor third, "s" for a suspended fourth,
 // "x" to add the seventh ("5Mx" is the dominant seventh in a minor key).
 //
-// A loop is rendered with everything that rings past its end (release tails,
-// echoes, reverb) folded back onto its start, so it repeats with no seam.
+// A looping song is rendered as one cold first pass (it starts from
+// silence, nothing rings into bar 1) followed by the opening seconds of the
+// second pass; the file's loop then runs from a point inside the first pass,
+// once everything ringing from before bar 1 has died away, to the same point
+// of the second pass, so it repeats with no seam and the loop's join falls
+// between two identical moments of the music. Every note's small variations
+// come from its place in the song, so both passes play alike.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +32,7 @@
 
 #include "tools/soundgen/dsp.h"
 #include "tools/soundgen/instruments.h"
+#include "tools/soundgen/recipes.h"
 
 namespace sound {
 
@@ -69,14 +75,18 @@ struct Song {
     double wet = 0.25;         // hall level
     double echoSteps = 3;      // echo time in steps
     double echoFeedback = 0.35;
-    double crestDb = 12;       // peak-to-RMS the mastering aims for: higher is quieter and more open
+    double lufs = -17;         // loudness the master bus sets (integrated, LUFS)
     bool loops = true;         // false: a one-shot jingle that ends in silence
     uint64_t seed = 1;         // for the small timing and velocity variations
 };
 
-// Renders a song as stereo at SampleRate with its peak at peakDb (dBFS).
-// A looping song is exactly bars * stepsPerBar steps long.
-Stereo RenderSong(const Song& song, double peakDb);
+// Renders a song as stereo at SampleRate through the master bus. A looping
+// song's loop is exactly bars * stepsPerBar steps long and starts at
+// loopStart.
+Rendered RenderSong(const Song& song);
+
+// The steps of a pattern, one token a step, as the sequencer reads them.
+std::vector<std::string> PatternTokens(const std::string& pattern);
 
 // Samples in one loop of the song.
 size_t LoopSamples(const Song& song);

@@ -15,13 +15,25 @@ Part DrumPart(Voice voice, const std::string& pattern, float volume, float pan, 
     return Part{voice, Role::Drum, pattern, 4, volume, pan, reverb, 0.0f, bars};
 }
 
+std::string Times(const std::string& pattern, int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += pattern + " ";
+    return s;
+}
+
+std::string Through(const std::vector<Stretch>& stretches) {
+    std::string s;
+    for (const Stretch& st : stretches) {
+        std::vector<std::string> tokens = PatternTokens(st.pattern);
+        if (tokens.empty()) tokens.push_back(".");
+        const size_t steps = static_cast<size_t>(st.bars) * 16;
+        for (size_t i = 0; i < steps; ++i) s += tokens[i % tokens.size()] + " ";
+    }
+    return s;
+}
+
 Rendered MusicFrom(const Song& song) {
-    Stereo st = RenderSong(song, MusicPeakDb);
-    Rendered r;
-    r.channels.push_back(std::move(st.left));
-    r.channels.push_back(std::move(st.right));
-    r.loops = song.loops;
-    return r;
+    return RenderSong(song);
 }
 
 }  // namespace sound

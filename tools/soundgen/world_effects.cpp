@@ -2,9 +2,10 @@
 // the story scenes' sounds.
 //
 // Menu sounds share one voice (a soft square blip) so confirm, move and
-// cancel read as a family: confirm steps up, cancel steps down, a move is a
-// single short tick.
+// cancel read as a family: confirm steps up, cancel steps down, both equally
+// loud; a move is a single short tick, quieter than either.
 #include "tools/soundgen/layers.h"
+#include "tools/soundgen/master_bus.h"
 #include "tools/soundgen/recipes.h"
 
 #include <cmath>
@@ -30,27 +31,33 @@ Samples Bell(double hz, double tau) {
     return Ring(tau * 5, {{hz, 0.6, tau}, {hz * 2.0, 0.25, tau * 0.6}, {hz * 3.01, 0.1, tau * 0.35}}, 0.002);
 }
 
-// A soft sole on a metal deck: a low thud and a scuff.
-Samples Step(uint64_t seed, double body, double scuff) {
-    Samples s = Noise(0.16, seed, Filter::Low, [](double t) { return Glide(t, 1200, 300, 0.02); }, 0.8,
-                      [](double t) { return Perc(t, 0.003, 0.025); });
-    MixAt(s, Tone(0.12, W::Sine, [=](double t) { return Glide(t, body * 1.5, body, 0.01); },
-                  [](double t) { return Perc(t, 0.002, 0.03); }),
-          0, 0.7f);
+// A boot on a metal deck: the heel's hard click (1-4 kHz, what carries
+// over the music), the sole rolling down with a short scuff, and only a
+// light low knock, so a step never sounds like a muffled shot.
+Samples Step(uint64_t seed, double heelHz, double body, double scuff) {
+    Samples s = Noise(0.05, seed + 2, Filter::Band, [=](double) { return heelHz; }, 2.5,
+                      [](double t) { return Perc(t, 0.0002, 0.005); });
+    MixAt(s, Ring(0.06, {{heelHz * 1.37, 0.25, 0.006}, {heelHz * 2.1, 0.12, 0.004}}, 0.0002), 0, 1.0f);
+    MixAt(s, Noise(0.14, seed, Filter::Band, [](double t) { return Glide(t, 1400, 500, 0.02); }, 0.9,
+                   [](double t) { return Perc(t, 0.002, 0.02); }),
+          0.028, 0.45f);
+    MixAt(s, Tone(0.08, W::Sine, [=](double t) { return Glide(t, body * 1.6, body, 0.008); },
+                  [](double t) { return Perc(t, 0.001, 0.014); }),
+          0.028, 0.35f);
     MixAt(s, Noise(0.08, seed + 1, Filter::Band, [](double) { return 3500.0; }, 1.0,
                    [](double t) { return Perc(t, 0.004, 0.012); }),
-          0.008, static_cast<float>(scuff));
+          0.036, static_cast<float>(scuff));
     return s;
 }
 
-Rendered FootstepLight() { return MonoEffect(Step(101, 90, 0.25), -5.0); }
-Rendered FootstepHeavy() { return MonoEffect(Step(102, 70, 0.4), -4.0); }
+Rendered FootstepLight() { return MonoEffect(Step(101, 2600, 140, 0.25), FootstepLevel); }
+Rendered FootstepHeavy() { return MonoEffect(Step(102, 1900, 110, 0.4), FootstepLevel); }
 
 // Landing from a long fall in the story scenes: heavier, with a knee bend.
 Rendered LandingStep() {
-    Samples s = Step(103, 60, 0.35);
-    MixAt(s, Step(104, 80, 0.2), 0.09, 0.45f);
-    return MonoEffect(s, -2.0);
+    Samples s = Step(103, 1700, 90, 0.35);
+    MixAt(s, Step(104, 2300, 120, 0.2), 0.09, 0.45f);
+    return MonoEffect(s, Mp3Footstep);
 }
 
 // The electric block: a mains buzz full of crackle.
@@ -69,7 +76,7 @@ Rendered ElectricShock() {
     // MP3 cannot keep razor edges: smooth them and leave headroom, or the
     // decoded buzz overshoots full scale.
     LowPass(s, 9000);
-    return MonoEffect(s, -4.0);
+    return MonoEffect(s, Mp3Cue);
 }
 
 // Weapon readied: the slide pulled back and let go.
@@ -78,7 +85,7 @@ Rendered GunReady() {
     MixAt(s, Ring(0.12, {{2900, 0.3, 0.02}, {4700, 0.2, 0.012}}), 0, 0.5f);
     MixAt(s, Click(70, 1700, 0.012), 0.09, 1.0f);
     MixAt(s, Ring(0.15, {{2150, 0.35, 0.03}, {3600, 0.2, 0.018}}), 0.09, 0.6f);
-    return MonoEffect(s, -2.0);
+    return MonoEffect(s, CueLevel);
 }
 
 // Reload: magazine out, magazine in, slide.
@@ -88,7 +95,7 @@ Rendered Reload() {
     MixAt(s, Ring(0.12, {{2600, 0.3, 0.025}}), 0.16, 0.5f);
     MixAt(s, Click(111, 2800, 0.008), 0.33, 1.0f);
     MixAt(s, Ring(0.12, {{3300, 0.3, 0.02}, {5100, 0.15, 0.01}}), 0.33, 0.5f);
-    return MonoEffect(s, -2.0);
+    return MonoEffect(s, CueLevel);
 }
 
 // A pneumatic sliding door: a hiss that opens up, ending in a thunk.
@@ -103,7 +110,7 @@ Rendered Door() {
                    [](double t) { return Perc(t, 0.002, 0.04); }),
           0.5, 1.2f);
     MixAt(s, Ring(0.3, {{320, 0.4, 0.06}, {780, 0.2, 0.04}}), 0.5, 0.6f);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, CueLevel);
 }
 
 // An enemy notices the heroine: a sharp, bright stab that jumps up, the
@@ -123,7 +130,7 @@ Rendered Spotted() {
     MixAt(s, Tone(0.3, W::Sine, [](double t) { return Glide(t, 160, 60, 0.04); },
                   [](double t) { return Perc(t, 0.002, 0.08); }),
           0, 0.8f);
-    return MonoEffect(s, -1.0);
+    return MonoEffect(s, AlarmLevel);
 }
 
 // Equipment pose: a cloth swish and a click into place.
@@ -131,32 +138,42 @@ Rendered WeaponChange() {
     Samples s = Noise(0.25, 14, Filter::Band, [](double t) { return 800 + 6000 * t; }, 0.9,
                       [](double t) { return std::sin(Pi * std::min(t / 0.16, 1.0)); });
     MixAt(s, Click(140, 2600, 0.008), 0.16, 1.2f);
-    return MonoEffect(s, -2.0);
+    return MonoEffect(s, CueLevel);
 }
 
-// The heroine hit: a blunt body blow.
+// The heroine hit: a slap that stings in the upper midrange, a crunch of
+// cloth and gear, and a short punch under it, brighter and harsher than a
+// footstep or a suppressed shot.
 Rendered Damage() {
-    Samples s = Tone(0.3, W::Sine, [](double t) { return Glide(t, 220, 70, 0.03); },
-                     [](double t) { return Perc(t, 0.001, 0.07); });
-    MixAt(s, Noise(0.25, 15, Filter::Low, [](double t) { return Glide(t, 3000, 500, 0.03); }, 1.0,
-                   [](double t) { return Perc(t, 0.001, 0.04); }),
-          0, 0.9f);
-    Saturate(s, 3.0);
-    return MonoEffect(s, -1.0);
+    Samples s = Noise(0.2, 15, Filter::Band, [](double t) { return Glide(t, 2200, 900, 0.02); }, 1.1,
+                      [](double t) { return Perc(t, 0.0005, 0.018); });
+    MixAt(s, Tone(0.09, W::Sine, [](double t) { return Glide(t, 260, 110, 0.015); },
+                  [](double t) { return Perc(t, 0.001, 0.02); }),
+          0, 0.6f);
+    for (int k = 0; k < 4; ++k) MixAt(s, Click(150 + k, 1400 + 900 * k, 0.006, 1.5), 0.004 + 0.011 * k, 0.4f);
+    // A sharp breath: a falling, vowel-coloured buzz.
+    Samples gasp = Tone(0.12, W::Saw, [](double t) { return Glide(t, 420, 300, 0.05); },
+                        [](double t) { return Perc(t, 0.005, 0.03); });
+    Svf vowel;
+    for (float& x : gasp) x = vowel.Band(x, 1100, 3.0);
+    MixAt(s, gasp, 0.01, 0.8f);
+    Saturate(s, 2.0);
+    return MonoEffect(s, ImpactLevel);
 }
 
 Rendered MenuConfirm() {
     Samples s = Blip(MidiToHz(81), 0.08, 0.03, 0.25);
     MixAt(s, Blip(MidiToHz(88), 0.16, 0.05, 0.25), 0.05, 1.0f);
-    return MonoEffect(s, -3.0);
+    return MonoEffect(s, InterfaceConfirm);
 }
 
-Rendered MenuMove() { return MonoEffect(Blip(MidiToHz(84), 0.06, 0.015, 0.25), -5.0); }
+// A square (not a narrow pulse): too short for the DC filter to centre.
+Rendered MenuMove() { return MonoEffect(Blip(MidiToHz(84), 0.06, 0.015, 0.5), InterfaceMove); }
 
 Rendered MenuCancel() {
     Samples s = Blip(MidiToHz(79), 0.08, 0.03, 0.5);
     MixAt(s, Blip(MidiToHz(72), 0.16, 0.05, 0.5), 0.05, 1.0f);
-    return MonoEffect(s, -3.0);
+    return MonoEffect(s, InterfaceConfirm);
 }
 
 // The editor's menus opening and closing: a soft wooden pop.
@@ -164,7 +181,7 @@ Rendered EditorMenu() {
     Samples s = Tone(0.08, W::Sine, [](double t) { return Glide(t, 900, 600, 0.01); },
                      [](double t) { return Perc(t, 0.001, 0.015); });
     MixAt(s, Click(170, 1800, 0.004), 0, 0.4f);
-    return MonoEffect(s, -4.0);
+    return MonoEffect(s, InterfaceSoft);
 }
 
 // Pickups: a quick rising chime.
@@ -178,8 +195,8 @@ Samples Arpeggio(std::initializer_list<int> notes, double spacing, double tau) {
     return s;
 }
 
-Rendered ItemGet() { return MonoEffect(Arpeggio({84, 88, 91, 96}, 0.05, 0.08), -2.0); }
-Rendered ItemGetSoft() { return MonoEffect(Arpeggio({79, 84, 88}, 0.07, 0.09), -3.0); }
+Rendered ItemGet() { return MonoEffect(Arpeggio({84, 88, 91, 96}, 0.05, 0.08), CueLevel); }
+Rendered ItemGetSoft() { return MonoEffect(Arpeggio({79, 84, 88}, 0.07, 0.09), CueLevel); }
 
 // Ration or first aid: a warm, slower major chime that says "recovered".
 Rendered Ration() {
@@ -187,7 +204,7 @@ Rendered Ration() {
     MixAt(s, Tone(0.8, W::Triangle, [](double) { return MidiToHz(60); },
                   [](double t) { return 0.25 * std::sin(Pi * std::min(t / 0.8, 1.0)); }),
           0, 1.0f);
-    return MonoEffect(s, -2.0);
+    return MonoEffect(s, CueLevel);
 }
 
 // Gadget toggled: an electronic double bleep.
@@ -195,7 +212,7 @@ Rendered GadgetChange() {
     Samples s = Tone(0.07, W::Sine, [](double) { return 1320.0; }, [](double t) { return Perc(t, 0.002, 0.02); });
     MixAt(s, Tone(0.1, W::Sine, [](double) { return 1760.0; }, [](double t) { return Perc(t, 0.002, 0.03); }), 0.07,
           1.0f);
-    return MonoEffect(s, -3.0);
+    return MonoEffect(s, CueLevel);
 }
 
 // Module used: a machine powering down.
@@ -205,7 +222,7 @@ Rendered ModulePowerDown() {
     LowPass(s, 3000);
     MixAt(s, Tone(0.1, W::Sine, [](double) { return 2000.0; }, [](double t) { return Perc(t, 0.002, 0.02); }), 0,
           0.5f);
-    return MonoEffect(s, -1.5);
+    return MonoEffect(s, CueLevel);
 }
 
 // Alert jammer: a warbling, scrambled electronic squeal.
@@ -220,7 +237,7 @@ Rendered Jammer() {
     MixAt(s, Noise(0.8, 31, Filter::Band, [](double t) { return 2000 + 1500 * std::sin(2 * Pi * 6 * t); }, 2.0,
                    [](double t) { return 0.5 * std::exp(-t / 0.45); }),
           0, 1.0f);
-    return MonoEffect(s, -2.0);
+    return MonoEffect(s, CueLevel);
 }
 
 // Making bullets: a press stamps, a motor whirrs, a ready ding.
@@ -232,7 +249,7 @@ Rendered BulletMake() {
           0.08, 1.0f);
     MixAt(s, Bell(MidiToHz(91), 0.1), 0.4, 0.8f);
     LowPass(s, 8000);
-    return MonoEffect(s, -2.0);
+    return MonoEffect(s, CueLevel);
 }
 
 // The shrine scene: a coin tossed into the offering box, bouncing twice.
@@ -248,7 +265,7 @@ Rendered Coin() {
     MixAt(s, Noise(0.4, 20, Filter::Low, [](double) { return 700.0; }, 1.0,
                    [](double t) { return Perc(t, 0.002, 0.05); }),
           0.38, 0.5f);  // lands in the box
-    return MonoEffect(s, -2.0);
+    return MonoEffect(s, CueLevel);
 }
 
 // The heroine jumps into the night air: one long gust.
@@ -258,7 +275,7 @@ Rendered WindGust() {
     MixAt(s, Noise(2.2, 41, Filter::Low, [](double) { return 250.0; }, 0.7,
                    [](double t) { return 0.6 * std::sin(Pi * t / 2.2); }),
           0, 1.0f);
-    return MonoEffect(s, -2.0);
+    return MonoEffect(s, CueLevel);
 }
 
 }  // namespace
@@ -292,8 +309,9 @@ const std::vector<Recipe>& WorldEffects() {
     return recipes;
 }
 
-Rendered MonoEffect(Samples s, double peakDb) {
-    FinishEffect(s, peakDb);
+Rendered MonoEffect(Samples s, EffectLevel level) {
+    FinishEffect(s, 0.0);
+    LevelEffect(s, level.lufs, level.ceilingDb);
     Rendered r;
     r.channels.push_back(std::move(s));
     return r;
