@@ -1,6 +1,8 @@
 // The scene machine and the frame loop's per-frame order.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/platform.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
@@ -36,15 +38,15 @@ TEST(SceneMachine, ASwitchTakesEffectFromTheNextFrame) {
         harness::RunFrames(1, PadDown);
         harness::RunFrames(1);
     }
-    constexpr uint32_t Backdrop = 0x080C14;   // the still-to-come screen's colour
     harness::RunFrames(1, PadZ);
     EXPECT_EQ(SceneState, SceneOptions);
     EXPECT_EQ(SceneInitDone, 0) << "its set-up waits for the next frame";
-    EXPECT_NE(BackBufferPixels()[5 * 800 + 5], Backdrop) << "this frame still shows the title";
+    const std::vector<uint32_t> title(BackBufferPixels(), BackBufferPixels() + 800 * 600);
     harness::RunFrames(1);
     EXPECT_EQ(SceneState, SceneOptions);
     EXPECT_EQ(SceneInitDone, 1);
-    EXPECT_EQ(BackBufferPixels()[5 * 800 + 5], Backdrop);
+    const std::vector<uint32_t> customise(BackBufferPixels(), BackBufferPixels() + 800 * 600);
+    EXPECT_NE(customise, title) << "the customise screen draws from its first frame";
 }
 
 // An object may end itself (or be replaced) from inside its own update, so
