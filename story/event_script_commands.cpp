@@ -50,10 +50,11 @@ bool AllOff(EventScript& s) {
 }
 
 int PortraitFace(const EventScript& s) {
+    // The game's sources are compiled to Shift-JIS: these words compare
+    // with the script's bytes as they stand.
     static const char* const Words[] = {"笑顔", "驚き", "悩み", "怒り"};
-    char word[ScriptArgumentBytes];
     for (int f = 0; f < 4; ++f)
-        if (Utf8ToSjis(Words[f], word, sizeof word) >= 0 && ArgIs(s, word)) return f + 1;
+        if (ArgIs(s, Words[f])) return f + 1;
     return 0;
 }
 
@@ -91,9 +92,8 @@ bool DotFace(EventScript& s, int heroine) {
         {"通常", "笑顔", "ムッツリ", nullptr, nullptr, nullptr},
         {"通常", "笑顔", "驚き", "アセ", "まんじゅう", "ムッツリ"},
     };
-    char word[ScriptArgumentBytes];
     for (int f = 0; f < 6 && Words[heroine][f]; ++f) {
-        if (Utf8ToSjis(Words[heroine][f], word, sizeof word) < 0 || !ArgIs(s, word)) continue;
+        if (!ArgIs(s, Words[heroine][f])) continue;
         if (ActiveCutscene) ActiveCutscene->SetDotFace(heroine, f);
         break;
     }

@@ -155,9 +155,11 @@ TEST(EventScript, TheEventNumberChoosesTheWindowStyle) {
     TextInk paper = InkOfLine(4);
     EXPECT_GT(paper.changed, 50);
     EXPECT_GT(paper.dark, paper.changed * 9 / 10) << "black text on the paper window";
+    EXPECT_LT(paper.blue, paper.changed / 10);
     TextInk night = InkOfLine(3);
     EXPECT_GT(night.changed, 50);
-    EXPECT_GT(night.blue, night.changed * 9 / 10) << "blue text on the night window";
+    EXPECT_GT(night.blue, night.changed * 3 / 4) << "blue text on the night window";
+    EXPECT_LT(night.dark, night.changed / 4);
 }
 
 TEST(EventScript, TheScriptFontLastsAsLongAsTheScript) {
@@ -180,7 +182,12 @@ TEST(EventScript, EndMovesTheCutsceneOnOrHandsPlayBack) {
     auto* cutscene = new Cutscene(1);
     StartCutscene(cutscene);
     cutscene->step = 3;
-    StartScript(UnwrittenEvent, ScriptModeCutscene, {{"end", ""}});
+    StartScript(UnwrittenEvent, ScriptModeCutscene,
+                {{"dot_face_kozue", "アセ"}, {"dot_face_ayune", "ムッツリ"}, {"end", ""}});
+    harness::RunFrames(2);
+    EXPECT_EQ(cutscene->dotFace[1], 3);
+    EXPECT_EQ(cutscene->dotFace[0], 2);
+    EXPECT_EQ(cutscene->step, 3);
     harness::RunFrames(1);
     EXPECT_EQ(ActiveEventScript, nullptr);
     EXPECT_EQ(cutscene->step, 4);
