@@ -104,7 +104,9 @@ TEST(EventScript, ScriptsChangeTheCampaign) {
     GadgetCounts[4] = 1;
     GadgetCounts[5] = 3;
     MaterialCounts[2] = -1;
-    LiveProgress[300] = 255;
+    // A byte the script names by number: the first room's best targets.
+    const int scriptedByte = BestTargetsOffset(0, 0);
+    LiveProgress[scriptedByte] = 255;
     StartScript(UnwrittenEvent, ScriptModeCutscene,
                 {{"get_bullet", "1"}, {"get_bullet", "2"}, {"get_bullet", "3"}, {"del_gadget", "4"},
                  {"del_gadget", "5"}, {"get_ammo", "2"}, {"set_target_st", "3"}, {"set_target_num", "1"},
@@ -118,7 +120,7 @@ TEST(EventScript, ScriptsChangeTheCampaign) {
     EXPECT_EQ(MaterialCounts[2], 1);
     EXPECT_EQ(LiveProgress[SaveObjectiveArea], 2);
     EXPECT_EQ(LiveProgress[SaveObjectiveRoom], 0);
-    EXPECT_EQ(LiveProgress[300], 0) << "bytes wrap";
+    EXPECT_EQ(LiveProgress[scriptedByte], 0) << "bytes wrap";
     EXPECT_EQ(ActiveEventScript->currentLine, 11) << "indices outside their tables change nothing";
 }
 
