@@ -33,6 +33,7 @@ endfunction()
 kage_run_generator(artgen)
 kage_run_generator(soundgen)
 kage_run_generator(roomc)
+kage_run_generator(scriptc)
 
 set(_placeholder_stamp "${KAGE_CONTENT_DIR}/.placeholders.stamp")
 add_custom_command(

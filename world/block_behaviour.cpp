@@ -154,7 +154,7 @@ void StoryTrigger(const BlockFrame& f) {
     if (event) {
         Paused = 1;
         PauseMode = 4;
-        StartEventScript(new EventScript(number));
+        StartEventScript(new EventScript(number, ScriptModeStageEvent));
     } else {
         StartCutscene(new Cutscene(number));
     }

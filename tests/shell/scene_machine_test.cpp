@@ -1,6 +1,7 @@
 // The scene machine and the frame loop's per-frame order.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/platform.h"
@@ -18,12 +19,15 @@ TEST(SceneMachine, StorySceneWithoutHandlerStillRunsTheStoryObjects) {
     ASSERT_TRUE(harness::StartGame(SceneStory));
     EXPECT_EQ(HandlerForScene(SceneStory), nullptr);
     auto* cutscene = new Cutscene();
-    auto* script = new EventScript();
+    // A script with no file of its own, given three window fades by hand.
+    auto* script = new EventScript(999, ScriptModeCutscene);
+    for (int line = 0; line < 3; ++line) std::snprintf(script->command[line], ScriptCommandBytes, "window_on");
+    script->lineCount = 3;
     StartCutscene(cutscene);
     StartEventScript(script);
     harness::RunFrames(3);
     EXPECT_EQ(cutscene->framesRun, 3);
-    EXPECT_EQ(script->framesRun, 3);
+    EXPECT_EQ(script->windowAlpha, 60);
     EXPECT_EQ(SceneState, SceneStory);
     EndAllSceneObjects();
 }

@@ -125,6 +125,7 @@ void WriteGameState(JsonWriter& j, long framesRun) {
     DumpAlert(j);
     DumpSaveScreens(j);
     DumpBriefing(j);
+    DumpEventScript(j);
     j.BeginObject("pools");
     DumpBlocks(j);
     DumpEnemies(j);
