@@ -9,3 +9,4 @@ void DumpBlocks(JsonWriter& j);            // inside "pools": blocks and lights 
 void DumpEnemies(JsonWriter& j);           // inside "pools": enemies in use
 void DumpShots(JsonWriter& j);             // inside "pools": shots, effects and debris in use
 void DumpAlert(JsonWriter& j);             // top level: the alert
+void DumpEditor(JsonWriter& j);            // top level: the stage editor, while one is open

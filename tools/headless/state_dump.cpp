@@ -116,6 +116,7 @@ void WriteGameState(JsonWriter& j, long framesRun) {
     DumpRoom(j);
     DumpHeroine(j);
     DumpAlert(j);
+    DumpEditor(j);
     j.BeginObject("pools");
     DumpBlocks(j);
     DumpEnemies(j);
