@@ -14,6 +14,7 @@
 #include "shell/scene_numbers.h"
 #include "shell/scene_objects.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/replay.h"
 
 namespace editor_test {
 

@@ -58,7 +58,7 @@ TEST(StageFile, SavedStageReadsBackWhole) {
     MapGrid[59][44] = 99;
     EditorEnemySlots[2] = {7, 1, 1, 200, 30, 6, 5, 2, 3};
     StageEditor& editor = *ActiveStageEditor;
-    std::string name = Sjis("訓練場の名前は全角二十五文字でちょうど五十バイトになる");
+    std::string name = Sjis("訓練場の名前は全角二十五文字で五十バイトになります");
     ASSERT_EQ(name.size(), 50u);
     std::memcpy(editor.stageName, name.data(), 50);
     editor.ammoCounts[14] = 99;

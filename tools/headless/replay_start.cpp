@@ -1,9 +1,12 @@
 #include "tools/headless/replay_start.h"
 
+#include "editor/stage_editor.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
+#include "shell/scene_numbers.h"
+#include "shell/scene_objects.h"
 #include "shell/scene_table.h"
 
 void StartInRoom(int area, int room, int heroine) {
@@ -24,6 +27,8 @@ void StartInScene(int scene) {
     AssetLoadingScene(0);
     SceneState = scene;
     SceneInitDone = 0;
+    // The editor's scenes run in the editor object the title would have made.
+    if (scene == SceneEditorStageList || scene == SceneEditor) StartStageEditor(new StageEditor());
 }
 
 bool PlayReplayFrame(const FrameInput& input) {
