@@ -68,5 +68,17 @@ add_custom_command(
   COMMENT "Copying the game font"
   VERBATIM)
 
-add_custom_target(game_data ALL DEPENDS ${_archives} "${_font}")
+# The editor's example stages (compiled by roomc) go beside the program as
+# plain files, into slots that are still empty.
+set(_example_stages_stamp "${KAGE_CONTENT_DIR}/.example_stages.stamp")
+add_custom_command(
+  OUTPUT "${_example_stages_stamp}"
+  COMMAND ${CMAKE_COMMAND} -DFROM=${KAGE_CONTENT_DIR}/stage -DTO=${KAGE_GAME_DIR}/stage
+          -P "${CMAKE_SOURCE_DIR}/cmake/example_stages.cmake"
+  COMMAND ${CMAKE_COMMAND} -E touch "${_example_stages_stamp}"
+  DEPENDS ${_generated_stamps} "${CMAKE_SOURCE_DIR}/cmake/example_stages.cmake"
+  COMMENT "Placing the editor's example stages"
+  VERBATIM)
+
+add_custom_target(game_data ALL DEPENDS ${_archives} "${_font}" "${_example_stages_stamp}")
 add_dependencies(kagebashiri game_data)

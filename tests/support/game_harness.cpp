@@ -66,4 +66,13 @@ void RunFrames(int frames, uint32_t pad) {
     }
 }
 
+void RunMouseFrames(int frames, int x, int y, int buttons, int wheel, uint32_t pad) {
+    for (int i = 0; i < frames; ++i) {
+        SetInjectedInput(pad, x, y, buttons, i == 0 ? wheel : 0);
+        SetInjectedKey(KeyEscape, (pad & PadEsc) ? 1 : 0);
+        RunFrame();
+        AdvanceVirtualClock(FrameMilliseconds);
+    }
+}
+
 }  // namespace harness

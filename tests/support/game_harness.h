@@ -18,4 +18,8 @@ bool StartGame(int scene);
 // the headless runner: one RunFrame and 17 virtual milliseconds each.
 void RunFrames(int frames, uint32_t pad = 0);
 
+// Runs frames with the mouse at (x, y) and the buttons held (1 left, 2 right);
+// the wheel notches arrive on the first of them.
+void RunMouseFrames(int frames, int x, int y, int buttons, int wheel = 0, uint32_t pad = 0);
+
 }  // namespace harness

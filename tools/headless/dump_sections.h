@@ -13,3 +13,4 @@ void DumpAlert(JsonWriter& j);             // top level: the alert
 void DumpSaveScreens(JsonWriter& j);        // top level: the save screen and the character select, while they run
 void DumpBriefing(JsonWriter& j);          // top level: the briefing's page, phase and cursors
 void DumpEventScript(JsonWriter& j);       // top level: the running event script, if any
+void DumpEditor(JsonWriter& j);            // top level: the stage editor, while one is open

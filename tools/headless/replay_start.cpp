@@ -1,13 +1,14 @@
 #include "tools/headless/replay_start.h"
 
+#include "editor/stage_editor.h"
 #include "flow/character_select.h"
 #include "flow/save_slots.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
-#include "shell/scene_objects.h"
 #include "shell/scene_numbers.h"
+#include "shell/scene_objects.h"
 #include "shell/scene_table.h"
 
 void StartInRoom(int area, int room, int heroine) {
@@ -28,6 +29,8 @@ void StartInRoom(int area, int room, int heroine) {
 void StartScreenObject(int scene) {
     if (scene == SceneSaveSlots) StartSaveSlots(new SaveSlots());
     if (scene == SceneCharacterSelect) StartCharacterSelect(new CharacterSelect());
+    // The editor's scenes run in the editor object the title would have made.
+    if (scene == SceneEditorStageList || scene == SceneEditor) StartStageEditor(new StageEditor());
 }
 
 void StartInScene(int scene) {

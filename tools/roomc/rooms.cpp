@@ -1,6 +1,9 @@
 #include "tools/roomc/rooms.h"
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -68,7 +71,26 @@ struct RoomSource {
     std::map<char, int> legendLine;
     std::vector<std::string> map;
     int mapFirstLine = 0;
+    bool stage = false;               // an editor stage: a name, an atmosphere, ammunition, no doors
+    std::string name;                 // Shift-JIS, at most 50 bytes
+    int atmosphere = 0;
+    int ammo[StageAmmoTypes] = {};
 };
+
+// UTF-8 text in the game's code page; false when a character has no Shift-JIS form.
+bool ToShiftJis(const std::string& utf8, std::string* sjis) {
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::string in = utf8;
+    std::vector<char> out(in.size() * 2 + 4);
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    size_t inLeft = in.size(), outLeft = out.size();
+    bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
+    iconv_close(cd);
+    if (ok) sjis->assign(out.data(), outPtr - out.data());
+    return ok;
+}
 
 class Parser {
 public:
@@ -81,8 +103,14 @@ public:
         if (key == "size") Size(line, w);
         else if (key == "lit") Single(line, w, YesNo, 1, &room_->lit);
         else if (key == "reinforcements") Single(line, w, Reinforcements, 2, &room_->reinforcements);
-        else if (key == "exit") Exit(line, w);
+        else if (key == "exit" && !room_->stage) Exit(line, w);
         else if (key == "enemy") Enemy(line, w);
+        else if (key == "name" && room_->stage) Name(line);
+        else if (key == "atmosphere" && room_->stage) Atmosphere(line, w);
+        else if (key == "ammo" && room_->stage) Ammo(line, w);
+        else if (room_->stage)
+            Error(line, "unknown line '" + key + "' (expected size, lit, reinforcements, name, atmosphere, ammo, enemy, "
+                        "legend or map)");
         else Error(line, "unknown line '" + key + "' (expected size, lit, reinforcements, exit, enemy, legend or map)");
     }
 
@@ -138,6 +166,38 @@ private:
                 int* out) {
         if (w.size() != 2 || !Lookup(table, w[1], max, out))
             Error(line, "expected: " + w[0] + " followed by one of " + Choices(table));
+    }
+
+    // name TEXT...: the stage's name as the stage list shows it
+    void Name(const SourceLine& line) {
+        std::string text = line.text.substr(line.text.find("name") + 4);
+        auto hash = text.find('#');
+        if (hash != std::string::npos) text.erase(hash);
+        text.erase(0, text.find_first_not_of(" \t"));
+        text.erase(text.find_last_not_of(" \t") + 1);
+        if (!ToShiftJis(text, &room_->name)) Error(line, "the name has a character the game cannot show");
+        else if (room_->name.size() > StageNameBytes)
+            Error(line, "the name takes " + std::to_string(room_->name.size()) + " bytes; a stage name holds 50");
+    }
+
+    void Atmosphere(const SourceLine& line, const std::vector<std::string>& w) {
+        if (w.size() != 2 || !ParseNumber(w[1], 1, AreaCount, &room_->atmosphere))
+            Error(line, "expected: atmosphere AREA, the area (1..8) whose look and music the stage borrows");
+        else room_->atmosphere -= 1;
+    }
+
+    // ammo TYPE=COUNT ...: starting rounds of ammunition types 0..14
+    void Ammo(const SourceLine& line, const std::vector<std::string>& w) {
+        for (size_t i = 1; i < w.size(); ++i) {
+            auto eq = w[i].find('=');
+            int type = 0, count = 0;
+            if (eq == std::string::npos || !ParseNumber(w[i].substr(0, eq), 0, StageAmmoTypes - 1, &type) ||
+                !ParseNumber(w[i].substr(eq + 1), 0, 99, &count)) {
+                Error(line, "expected: ammo TYPE=COUNT ..., type 0..14 and count 0..99");
+                return;
+            }
+            room_->ammo[type] = count;
+        }
     }
 
     // exit DOOR to AREA-NODE
@@ -292,13 +352,15 @@ void CheckAndFillCells(RoomSource& room, std::vector<uint8_t>& image, Errors* er
         if (!doorsSeen[d] && room.exitLine[d])
             errors->Add(room.path, room.exitLine[d], "door " + std::to_string(d) + " is not in the map");
     }
-    if (!startSeen && !anyDoor)
+    if (room.stage && anyDoor)
+        errors->Add(room.path, room.mapFirstLine, "a stage has no exit doors; it ends at its goal");
+    if (!room.stage && !startSeen && !anyDoor)
         errors->Add(room.path, room.mapFirstLine, "the room has neither a start cell nor a door to arrive at");
 }
 
 }  // namespace
 
-bool CompileRoom(const std::string& path, std::vector<uint8_t>* image, Errors* errors) {
+bool CompileRoom(const std::string& path, std::vector<uint8_t>* image, Errors* errors, bool stage) {
     size_t before = errors->messages.size();
     std::vector<SourceLine> lines;
     if (!ReadSourceLines(path, &lines)) {
@@ -307,6 +369,7 @@ bool CompileRoom(const std::string& path, std::vector<uint8_t>* image, Errors* e
     }
     RoomSource room;
     room.path = path;
+    room.stage = stage;
     Parser parser(&room, errors);
     enum { InHeader, InLegend } section = InHeader;
     for (const auto& line : lines) {
@@ -340,7 +403,33 @@ bool CompileRoom(const std::string& path, std::vector<uint8_t>* image, Errors* e
     (*image)[RoomHeightOffset] = static_cast<uint8_t>(room.height);
     (*image)[RoomLitOffset] = static_cast<uint8_t>(room.lit);
     (*image)[RoomReinforcementOffset] = static_cast<uint8_t>(room.reinforcements);
+    if (stage) {
+        (*image)[RoomAtmosphereOffset] = static_cast<uint8_t>(room.atmosphere);
+        std::memcpy(image->data() + StageNameOffset, room.name.data(), room.name.size());
+        for (int type = 0; type < StageAmmoTypes; ++type)
+            (*image)[StageAmmoOffset + type] = static_cast<uint8_t>(room.ammo[type]);
+    }
     return errors->messages.size() == before;
+}
+
+void CompileStages(const std::string& sourceDir, const std::string& outDir, Errors* errors) {
+    std::error_code ec;
+    std::filesystem::create_directories(outDir + "/stage", ec);
+    for (const auto& entry : std::filesystem::directory_iterator(sourceDir + "/stages", ec)) {
+        if (entry.path().extension() != ".stage") continue;
+        int slot = 0;
+        std::string stem = entry.path().stem().string();
+        if (stem.size() != 2 || !ParseNumber(stem, 1, 15, &slot)) {
+            errors->Add(entry.path().string(), 0, "a stage source is named by its slot, 01.stage .. 15.stage");
+            continue;
+        }
+        std::vector<uint8_t> image;
+        if (!CompileRoom(entry.path().string(), &image, errors, true)) continue;
+        std::string out = outDir + "/stage/" + stem + ".stg";
+        std::ofstream file(out, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(image.data()), image.size());
+        if (!file) errors->Add(out, 0, "cannot write the stage file");
+    }
 }
 
 void CompileRooms(const std::string& sourceDir, const std::string& outDir, Errors* errors) {

@@ -14,9 +14,15 @@ namespace roomc {
 
 // Compiles one room source into its 3000-byte image. Returns false (with
 // errors naming file and line) when the source is not a valid room.
-bool CompileRoom(const std::string& path, std::vector<uint8_t>* image, Errors* errors);
+// A stage (the editor's example stages) takes a name, an atmosphere and
+// starting ammunition and has no exit doors.
+bool CompileRoom(const std::string& path, std::vector<uint8_t>* image, Errors* errors, bool stage = false);
 
 // Compiles every content/rooms/*.room into outDir/bin/<name>.
 void CompileRooms(const std::string& sourceDir, const std::string& outDir, Errors* errors);
+
+// Compiles every content/stages/NN.stage into outDir/stage/NN.stg, the
+// editor's stage file of slot NN.
+void CompileStages(const std::string& sourceDir, const std::string& outDir, Errors* errors);
 
 }  // namespace roomc
