@@ -1,6 +1,7 @@
 #include "editor/editor_palettes.h"
 
 #include "flow/settings_file.h"
+#include "player/weapons.h"
 #include "world/block_kinds.h"
 
 namespace {
@@ -45,34 +46,20 @@ const BlockPaletteEntry BlockPalette[BlockPaletteCount] = {
     {"ゴール", 99, 1, "ゴール（２×２）エディットモードのゴール地点です。ここに触れるとクリアとなります。"},
 };
 
-const char* const AmmoDescriptions[12] = {
-    "歩兵を一定時間眠らせることができる。また、ガラス程度なら破壊できる。",
-    "強力な麻酔弾。強化歩兵を一定時間眠らせることができる。",
-    "基本的な金属弾。木箱・的・ボム兵を壊すことができる。歩兵に使っても、効果はない。",
-    "強力な金属弾。鉄の箱を破壊することができる。",
-    "精密機械を一定時間機能停止させる。また、停止中のボム兵を起動させることが出来る。",
-    "強化スパーク弾。銃器のついた精密機械を一定時間機能停止させる。",
-    "ライトを一定時間機能停止させる。",
-    "シールドを発生させ、レーザーポインタや敵の弾を防ぐことができる。前方にしか撃ち出せない。",
-    "貫通力のある弾を発射する。もろいブロック、ガラス・標的などを破壊することが出来る。",
-    "着弾地点に煙幕を張り、レーザーポインタ類を遮断する。。放物線を描きながら飛ぶ。",
-    "着弾した相手に大きな衝撃を与え、気絶させることができる。殺傷能力は無い。（エディットモード専用）",
-    "天井にワイヤーを撃ち込み、そこを基点に上下移動ができる。（エディットモード専用）",
-};
 
 const ItemPaletteEntry ItemPalette[ItemPaletteCount] = {
-    {141, "麻酔弾", 100, 40, false, AmmoDescriptions[0]},
-    {142, "強化麻酔弾", 100, 74, false, AmmoDescriptions[1]},
-    {143, "メタル弾", 100, 108, false, AmmoDescriptions[2]},
-    {144, "徹甲弾", 100, 142, false, AmmoDescriptions[3]},
-    {145, "スパーク弾", 100, 176, false, AmmoDescriptions[4]},
-    {146, "プラズマ弾", 100, 210, false, AmmoDescriptions[5]},
-    {147, "パルス弾", 100, 244, false, AmmoDescriptions[6]},
-    {148, "オボロ弾", 100, 278, false, AmmoDescriptions[7]},
-    {149, "レーザー弾", 100, 312, true, AmmoDescriptions[8]},
-    {150, "ガス弾", 100, 346, true, AmmoDescriptions[9]},
-    {151, "リングエアホール弾", 100, 380, true, AmmoDescriptions[10]},
-    {152, "ワイヤー弾", 100, 414, true, AmmoDescriptions[11]},
+    {141, "麻酔弾", 100, 40, false, nullptr},
+    {142, "強化麻酔弾", 100, 74, false, nullptr},
+    {143, "メタル弾", 100, 108, false, nullptr},
+    {144, "徹甲弾", 100, 142, false, nullptr},
+    {145, "スパーク弾", 100, 176, false, nullptr},
+    {146, "プラズマ弾", 100, 210, false, nullptr},
+    {147, "パルス弾", 100, 244, false, nullptr},
+    {148, "オボロ弾", 100, 278, false, nullptr},
+    {149, "レーザー弾", 100, 312, true, nullptr},
+    {150, "ガス弾", 100, 346, true, nullptr},
+    {151, "リングエアホール弾", 100, 380, true, nullptr},
+    {152, "ワイヤー弾", 100, 414, true, nullptr},
     {161, "レーション", 420, 40, false, "携帯用食品。選択画面で決定キーで仕様できる。また、装備をすることも可能。事故対策に。"},
     {162, "生態センサー", 420, 74, false, "装備すると画面右上に表示される。敵と自分の位置関係を把握するのに最適。"},
     {163, "暗視ゴーグル", 420, 108, false, "見えないレーザーポインタを表示できる。また、音の発生も視認できる。"},
@@ -96,6 +83,6 @@ int LookCount(int code) {
 
 const char* ItemHelp(int code) {
     for (const ItemPaletteEntry& entry : ItemPalette)
-        if (entry.code == code) return entry.help;
+        if (entry.code == code) return entry.help ? entry.help : AmmoEditorDescriptions[code - ItemPalette[0].code];
     return nullptr;
 }

@@ -8,7 +8,7 @@ struct BlockPaletteEntry {
     const char* label;
     uint8_t code;
     uint8_t looks;        // the start position has 2 once the second episode is unlocked
-    const char* help;
+    const char* help;     // null for ammunition: its editor description is used
 };
 constexpr int BlockPaletteCount = 28;
 extern const BlockPaletteEntry BlockPalette[BlockPaletteCount];
@@ -18,13 +18,11 @@ struct ItemPaletteEntry {
     const char* label;
     int x, y;
     bool secondEpisode;   // shown only once the second episode is unlocked
-    const char* help;
+    const char* help;     // null for ammunition: its editor description is used
 };
 constexpr int ItemPaletteCount = 22;
 extern const ItemPaletteEntry ItemPalette[ItemPaletteCount];
 
-// Descriptions of ammunition types 0..11 (the item palette and the stage settings).
-extern const char* const AmmoDescriptions[12];
 
 // The looks of a tile code: from the block palette, 1 for any code not in it,
 // and for the start position 2 once the second episode is unlocked.
