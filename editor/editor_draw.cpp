@@ -18,33 +18,14 @@ constexpr int ScratchLight = LightPoolSize - 1;
 
 void DrawBlockAt(int code, int column, int row) {
     Block& b = BlockPool[ScratchBlock];
-    const BlockKindInfo& info = BlockKindOf(code);
-    b = Block{};
-    b.Kind = code;
-    b.Solid = info.solid;
-    b.Column = column;
-    b.Row = row;
-    b.X = b.HomeX = column * CellSize;
-    b.Y = b.HomeY = row * CellSize;
-    b.Left = info.left;
-    b.Top = info.top;
-    b.Right = info.right;
-    b.Bottom = info.bottom;
-    b.InUse = 1;
-    InitialiseBlock(b);
+    SetUpBlock(b, code, column, row);
     UpdateBlock(ScratchBlock);
     b = Block{};
 }
 
 void DrawLightAt(int code, int column, int row) {
     Light& light = LightPool[ScratchLight];
-    light = Light{};
-    light.Kind = code;
-    light.Column = column;
-    light.Row = row;
-    light.X = light.HomeX = column * CellSize;
-    light.Y = light.HomeY = row * CellSize;
-    light.InUse = 1;
+    SetUpLight(light, code, column, row);
     UpdateLight(ScratchLight);
     light = Light{};
 }

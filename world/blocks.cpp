@@ -10,12 +10,7 @@ Block BlockPool[BlockPoolSize];
 int BlockCount = 0;
 Light LightPool[LightPoolSize];
 
-void PlaceBlock(int kind, int column, int row, int) {
-    int slot = 0;
-    while (slot < BlockPoolSize && BlockPool[slot].InUse != 0) ++slot;
-    if (slot == BlockPoolSize) return;
-
-    Block& b = BlockPool[slot];
+void SetUpBlock(Block& b, int kind, int column, int row) {
     b = Block{};
     b.Kind = kind;
     b.Column = column;
@@ -30,19 +25,31 @@ void PlaceBlock(int kind, int column, int row, int) {
     b.Right = info.right;
     b.Bottom = info.bottom;
     InitialiseBlock(b);
+}
+
+void SetUpLight(Light& light, int kind, int column, int row) {
+    light = Light{};
+    light.Kind = kind;
+    light.Column = column;
+    light.Row = row;
+    light.X = light.HomeX = CellSize * column;
+    light.Y = light.HomeY = CellSize * row;
+    light.InUse = 1;
+}
+
+void PlaceBlock(int kind, int column, int row, int) {
+    int slot = 0;
+    while (slot < BlockPoolSize && BlockPool[slot].InUse != 0) ++slot;
+    if (slot == BlockPoolSize) return;
+
+    SetUpBlock(BlockPool[slot], kind, column, row);
     if (slot >= BlockCount) BlockCount = slot + 1;
 }
 
 void PlaceLight(int kind, int column, int row, int) {
     for (auto& light : LightPool) {
         if (light.InUse != 0) continue;
-        light = Light{};
-        light.Kind = kind;
-        light.Column = column;
-        light.Row = row;
-        light.X = light.HomeX = CellSize * column;
-        light.Y = light.HomeY = CellSize * row;
-        light.InUse = 1;
+        SetUpLight(light, kind, column, row);
         return;
     }
 }

@@ -44,6 +44,12 @@ extern Light LightPool[LightPoolSize];
 
 // Places a block of the kind at the map cell in the first free slot; dropped
 // when the pool is full. The flag is not used.
+// Makes b a fresh block of the kind at the cell, its hit box and start state
+// from the kind table (the room loader places through it, the editor draws
+// its map cells through it).
+void SetUpBlock(Block& b, int kind, int column, int row);
+// Makes light a fresh, lit light of the kind at the cell.
+void SetUpLight(Light& light, int kind, int column, int row);
 void PlaceBlock(int kind, int column, int row, int flag = 0);
 // Places a light in the first free of the 30 light slots; dropped when full.
 void PlaceLight(int kind, int column, int row, int flag = 0);

@@ -4,27 +4,17 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "editor/stage_file.h"
 #include "platform/platform.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 using namespace editor_test;
-
-std::vector<uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 std::string Sjis(const char* utf8) {
     char out[128] = {};
@@ -64,7 +54,7 @@ TEST(StageFile, SavedStageReadsBackWhole) {
     editor.ammoCounts[14] = 99;
     ASSERT_TRUE(SaveStage(editor, 10));
 
-    std::vector<uint8_t> file = ReadFile("stage/10.stg");
+    std::vector<uint8_t> file = harness::ReadFileBytes("stage/10.stg");
     ASSERT_EQ(file.size(), static_cast<size_t>(RoomImageBytes));
     EXPECT_FALSE(std::filesystem::exists("stage/10.stg.tmp"));
     EXPECT_EQ(file[RoomLitOffset], 0);                       // a new stage is dark
@@ -77,7 +67,7 @@ TEST(StageFile, SavedStageReadsBackWhole) {
 
     // A spare byte set by some other writer is not carried over.
     file[RoomEnemySetupOffset + 21] = 7;
-    WriteFile("stage/10.stg", file);
+    harness::WriteFileBytes("stage/10.stg", file);
     std::memset(MapGrid, 0, sizeof MapGrid);
     std::memset(editor.stageName, 0, sizeof editor.stageName);
     ASSERT_EQ(LoadStage(editor, 10), 0);
@@ -87,14 +77,14 @@ TEST(StageFile, SavedStageReadsBackWhole) {
     EXPECT_EQ(std::string(editor.stageName), name);
     EXPECT_EQ(editor.darkness, 1);
     ASSERT_TRUE(SaveStage(editor, 10));
-    EXPECT_EQ(ReadFile("stage/10.stg")[RoomEnemySetupOffset + 21], 0);
+    EXPECT_EQ(harness::ReadFileBytes("stage/10.stg")[RoomEnemySetupOffset + 21], 0);
 }
 
 TEST(StageFile, ShortFileIsRefusedWithALineOnScreen) {
     OpenStageList();
     std::vector<uint8_t> image = ValidStage();
     image.resize(2000);
-    WriteFile("stage/02.stg", image);
+    harness::WriteFileBytes("stage/02.stg", image);
     MapGrid[1][1] = 25;
     Click(300, SlotY(2));
     Click(SlotMenuX, EditY);
@@ -130,7 +120,7 @@ TEST(StageFile, OutOfRangeValuesAreClampedAndShown) {
         std::vector<uint8_t> image = ValidStage();
         image[c.offset] = static_cast<uint8_t>(c.stored);
         image[RoomCellOffset(0, 0)] = 201;                    // the enemy of record 0 is on the map
-        WriteFile("stage/03.stg", image);
+        harness::WriteFileBytes("stage/03.stg", image);
         Click(300, SlotY(3));
         Click(SlotMenuX, EditY);
         harness::RunMouseFrames(3, 20, 20, 0);
@@ -142,7 +132,7 @@ TEST(StageFile, OutOfRangeValuesAreClampedAndShown) {
 
 TEST(StageFile, TheListShowsNamesAndNoData) {
     OpenStageList();
-    WriteFile("stage/05.stg", ValidStage());
+    harness::WriteFileBytes("stage/05.stg", ValidStage());
     StageEditor& editor = *ActiveStageEditor;
     ReadStageNames(editor);
     EXPECT_EQ(editor.slotPresent[4], 1);

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "flow/file_replace.h"
@@ -16,19 +14,10 @@
 #include "platform/platform.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/game_harness.h"
 
 namespace {
-
-std::vector<uint8_t> ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const char* path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string TemporaryOf(const char* path) {
     char temporary[512];
@@ -79,7 +68,7 @@ TEST_F(SaveData, WrittenRecordLayout) {
     SetUpCampaign();
     SavedProgress[SaveStoryItemsFirst + 2] = 5;   // progress bytes ride along untouched
     WriteSaveData(SaveSlotPath(2), 1);
-    std::vector<uint8_t> file = ReadFile(SaveSlotPath(2));
+    std::vector<uint8_t> file = harness::ReadFileBytes(SaveSlotPath(2));
     ASSERT_EQ(file.size(), 512u);
     DateTime now;
     GetDateTime(&now);
@@ -124,7 +113,7 @@ TEST_F(SaveData, ReadingBackUnpacksTheCampaign) {
     record[496] = 4;
     record[497] = 3;
     record[500] = 0x07; record[501] = 0xEA;   // year 2026
-    WriteFile(SaveSlotPath(3), record);
+    harness::WriteFileBytes(SaveSlotPath(3), record);
 
     ReadSaveData(SaveSlotPath(3));
     EXPECT_EQ(PlayerHP, 64);
@@ -152,7 +141,7 @@ TEST_F(SaveData, ReadingBackUnpacksTheCampaign) {
 
     // Written again, the year survives whole through its two bytes.
     WriteSaveData(SaveSlotPath(3), 1);
-    std::vector<uint8_t> file = ReadFile(SaveSlotPath(3));
+    std::vector<uint8_t> file = harness::ReadFileBytes(SaveSlotPath(3));
     DateTime now;
     GetDateTime(&now);
     EXPECT_EQ(file[500] * 256 + file[501], now.year);
@@ -174,7 +163,7 @@ TEST_F(SaveData, OutOfRangeValuesFallBackAndTheRecordKeepsItsBytes) {
         record[6] = 1; record[7] = 2; record[8] = 1; record[9] = 3;
         record[496] = 2; record[497] = 1;
         record[c.offset] = static_cast<uint8_t>(c.value);
-        WriteFile(SaveSlotPath(1), record);
+        harness::WriteFileBytes(SaveSlotPath(1), record);
         ReadSaveData(SaveSlotPath(1));
         SCOPED_TRACE(c.offset);
         if (c.offset == 6 || c.offset == 7) {
@@ -204,7 +193,7 @@ TEST_F(SaveData, ShortAndLongSlotFilesLoadSafely) {
     std::vector<uint8_t> shortFile(100, 0);
     shortFile[0] = 1;
     shortFile[3] = 80;
-    WriteFile(SaveSlotPath(1), shortFile);
+    harness::WriteFileBytes(SaveSlotPath(1), shortFile);
     ReadSaveData(SaveSlotPath(1));
     EXPECT_EQ(PlayerHP, 80);
     EXPECT_EQ(SavedProgress[SaveAmmoType], 0);
@@ -215,11 +204,11 @@ TEST_F(SaveData, ShortAndLongSlotFilesLoadSafely) {
     longFile[0] = 1;
     longFile[3] = 90;
     longFile[600] = 55;
-    WriteFile(SaveSlotPath(1), longFile);
+    harness::WriteFileBytes(SaveSlotPath(1), longFile);
     ReadSaveData(SaveSlotPath(1));
     EXPECT_EQ(PlayerHP, 90);
 
-    WriteFile(SaveSlotPath(2), {});
+    harness::WriteFileBytes(SaveSlotPath(2), {});
     ReadSaveData(SaveSlotPath(2));
     EXPECT_EQ(SavedProgress[SaveValidMark], 0);
 }
@@ -227,7 +216,7 @@ TEST_F(SaveData, ShortAndLongSlotFilesLoadSafely) {
 TEST_F(SaveData, ReadingAMissingSlotCreatesItFromTheCampaign) {
     SetUpCampaign();
     ReadSaveData(SaveSlotPath(2));
-    std::vector<uint8_t> file = ReadFile(SaveSlotPath(2));
+    std::vector<uint8_t> file = harness::ReadFileBytes(SaveSlotPath(2));
     ASSERT_EQ(file.size(), 512u);
     EXPECT_EQ(file[0], 1);
     EXPECT_EQ(file[3], 73);
@@ -271,15 +260,15 @@ TEST_F(SaveData, RestartGoesBackToTheCommittedInventory) {
 TEST_F(SaveData, ACrashBeforeTheRenameKeepsTheOldSlot) {
     SetUpCampaign();
     WriteSaveData(SaveSlotPath(1), 1);
-    std::vector<uint8_t> good = ReadFile(SaveSlotPath(1));
+    std::vector<uint8_t> good = harness::ReadFileBytes(SaveSlotPath(1));
 
     // The next save gets as far as its temporary file, then the game dies.
     std::vector<uint8_t> next(512, 0);
     next[0] = 1;
     next[3] = 5;
-    WriteFile(TemporaryOf(SaveSlotPath(1)).c_str(), next);
+    harness::WriteFileBytes(TemporaryOf(SaveSlotPath(1)).c_str(), next);
 
-    EXPECT_EQ(ReadFile(SaveSlotPath(1)), good);
+    EXPECT_EQ(harness::ReadFileBytes(SaveSlotPath(1)), good);
     ReadSaveData(SaveSlotPath(1));
     EXPECT_EQ(PlayerHP, 73);
     SlotSummary slots[SaveSlotCount];
@@ -290,7 +279,7 @@ TEST_F(SaveData, ACrashBeforeTheRenameKeepsTheOldSlot) {
     // The left-over temporary file does not stop the next save.
     PlayerHP = 41;
     WriteSaveData(SaveSlotPath(1), 1);
-    EXPECT_EQ(ReadFile(SaveSlotPath(1))[3], 41);
+    EXPECT_EQ(harness::ReadFileBytes(SaveSlotPath(1))[3], 41);
     EXPECT_FALSE(std::filesystem::exists(TemporaryOf(SaveSlotPath(1))));
 }
 
@@ -311,7 +300,7 @@ TEST_F(SaveData, AFailedWriteKeepsTheOldFileAndSaysSoOnScreen) {
     SceneState = SceneStory;   // a black screen: nothing but the line is drawn
     SetUpCampaign();
     WriteSaveData(SaveSlotPath(1), 1);
-    std::vector<uint8_t> good = ReadFile(SaveSlotPath(1));
+    std::vector<uint8_t> good = harness::ReadFileBytes(SaveSlotPath(1));
     harness::RunFrames(LineGoneFrames);   // any earlier line has gone
     EXPECT_STREQ(WriteFailureMessage(), "");
 
@@ -327,7 +316,7 @@ TEST_F(SaveData, AFailedWriteKeepsTheOldFileAndSaysSoOnScreen) {
 
     std::filesystem::remove_all("data");
     std::filesystem::rename("data_kept", "data");
-    EXPECT_EQ(ReadFile(SaveSlotPath(1)), good);
+    EXPECT_EQ(harness::ReadFileBytes(SaveSlotPath(1)), good);
     harness::RunFrames(LineGoneFrames);
     EXPECT_STREQ(WriteFailureMessage(), "");
     EXPECT_EQ(FailureLinePixels(), 0);
@@ -339,7 +328,7 @@ TEST_F(SaveData, SlotScanCreatesMissingSlotsAsEmpty) {
     SlotSummary slots[SaveSlotCount];
     ScanSaveSlots(slots);
     for (int slot : {1, 3}) {
-        std::vector<uint8_t> file = ReadFile(SaveSlotPath(slot));
+        std::vector<uint8_t> file = harness::ReadFileBytes(SaveSlotPath(slot));
         EXPECT_EQ(file, std::vector<uint8_t>(512, 0)) << "slot " << slot;
     }
     EXPECT_FALSE(SlotInUse(slots[0]));
@@ -355,7 +344,7 @@ TEST_F(SaveData, SlotScanCreatesMissingSlotsAsEmpty) {
         record[0] = static_cast<uint8_t>(mark);
         record[SaveBestTargetsFirst] = 200;
         record[SaveBestTargetsFirst + 60] = 100;
-        WriteFile(SaveSlotPath(3), record);
+        harness::WriteFileBytes(SaveSlotPath(3), record);
         ScanSaveSlots(slots);
         EXPECT_EQ(SlotInUse(slots[2]), mark >= 1 && mark <= 3) << "mark " << mark;
         EXPECT_EQ(slots[2].targets, 300);

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "flow/save_data.h"
@@ -15,19 +13,10 @@
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/game_harness.h"
 
 namespace {
-
-std::vector<uint8_t> ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const char* path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A saved game of the second heroine on hard, standing in the cargo hold.
 std::vector<uint8_t> UsedRecord() {
@@ -97,7 +86,7 @@ protected:
 };
 
 TEST_F(SaveScreen, DeleteAsksFirstStartingOnNoThenEmptiesTheSlot) {
-    WriteFile(SaveSlotPath(2), UsedRecord());
+    harness::WriteFileBytes(SaveSlotPath(2), UsedRecord());
     OpenFromTitle();
     EXPECT_FALSE(SaveSlotScreen->slots[0].record[SaveValidMark]);
 
@@ -119,7 +108,7 @@ TEST_F(SaveScreen, DeleteAsksFirstStartingOnNoThenEmptiesTheSlot) {
     Press(PadZ);                                  // "いいえ": back, "消去" still chosen
     EXPECT_EQ(SaveSlotScreen->phase, SaveSlotMenu);
     EXPECT_EQ(MenuRow, SlotMenuDelete);
-    EXPECT_EQ(ReadFile(SaveSlotPath(2)), UsedRecord());
+    EXPECT_EQ(harness::ReadFileBytes(SaveSlotPath(2)), UsedRecord());
 
     Press(PadZ);
     Press(PadUp);
@@ -128,7 +117,7 @@ TEST_F(SaveScreen, DeleteAsksFirstStartingOnNoThenEmptiesTheSlot) {
     Press(PadZ);                                  // "は　い"
     EXPECT_TRUE(SoundWasPlayed(SoundJammer));
     EXPECT_EQ(SaveSlotScreen->phase, SaveChooseSlot);
-    EXPECT_EQ(ReadFile(SaveSlotPath(2)), std::vector<uint8_t>(255, 0));
+    EXPECT_EQ(harness::ReadFileBytes(SaveSlotPath(2)), std::vector<uint8_t>(255, 0));
     EXPECT_FALSE(SlotInUse(SaveSlotScreen->slots[1]));
 }
 
@@ -152,7 +141,7 @@ TEST_F(SaveScreen, MenusWrapAndCancelGoesBackThenFadesToTheTitle) {
 }
 
 TEST_F(SaveScreen, AUsedSlotContinuesAtTheBriefing) {
-    WriteFile(SaveSlotPath(3), UsedRecord());
+    harness::WriteFileBytes(SaveSlotPath(3), UsedRecord());
     OpenFromTitle();
     StartSlot(3);
     EXPECT_EQ(SceneState, SceneBriefing);
@@ -181,7 +170,7 @@ TEST_F(SaveScreen, AnEmptySlotStartsTheFirstHeroineWithoutWritingTheSlot) {
     EXPECT_EQ(RoomNo, 0);
     EXPECT_EQ(AmmoCounts[0], 8);
     EXPECT_EQ(SavedProgress[SaveValidMark], 1);   // packed...
-    EXPECT_EQ(ReadFile(SaveSlotPath(2)), std::vector<uint8_t>(512, 0));   // ...not written
+    EXPECT_EQ(harness::ReadFileBytes(SaveSlotPath(2)), std::vector<uint8_t>(512, 0));   // ...not written
     harness::RunFrames(2);
     EXPECT_EQ(SceneState, ScenePlay);             // the first room of the stern
 }
@@ -208,7 +197,7 @@ TEST_F(SaveScreen, TheTrialClearFileOffersTheCostume) {
     };
     for (const Case& c : cases) {
         SetUp();
-        if (!c.file.empty()) WriteFile("trial.dat", c.file);
+        if (!c.file.empty()) harness::WriteFileBytes("trial.dat", c.file);
         OpenFromTitle();
         StartSlot(1);
         EXPECT_EQ(SceneState, c.bonus ? SceneTrialBonus : SceneStageLoading) << c.file.size();
@@ -222,21 +211,21 @@ TEST_F(SaveScreen, TheTrialClearFileOffersTheCostume) {
     EXPECT_EQ(SceneState, SceneStageLoading);
     EXPECT_EQ(Costume, 1);
     EXPECT_EQ(Heroine, 0);
-    std::vector<uint8_t> slot = ReadFile(SaveSlotPath(1));
+    std::vector<uint8_t> slot = harness::ReadFileBytes(SaveSlotPath(1));
     ASSERT_EQ(slot.size(), 512u);
     EXPECT_EQ(slot[SaveValidMark], 1);
     EXPECT_EQ(slot[SaveCostume], 1);
 }
 
 TEST_F(SaveScreen, TheTrialBonusScreenCancelsToTheTitle) {
-    WriteFile("trial.dat", std::vector<uint8_t>(50, 1));
+    harness::WriteFileBytes("trial.dat", std::vector<uint8_t>(50, 1));
     OpenFromTitle();
     StartSlot(1);
     ASSERT_EQ(SceneState, SceneTrialBonus);
     harness::RunFrames(1);
     Press(PadX);
     EXPECT_EQ(SceneState, SceneTitle);
-    EXPECT_EQ(ReadFile(SaveSlotPath(1)), std::vector<uint8_t>(512, 0));
+    EXPECT_EQ(harness::ReadFileBytes(SaveSlotPath(1)), std::vector<uint8_t>(512, 0));
 }
 
 }  // namespace
