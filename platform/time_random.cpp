@@ -84,13 +84,15 @@ void WaitMilliseconds(int ms) {
         g_virtualClock += uint64_t(ms) * 1000u;
         return;
     }
-    const uint64_t end = SDL_GetTicks64() + uint64_t(ms);
+    // Waits on the same clock NowMilliseconds reads, so a wait of ms is never
+    // seen as shorter by the game.
+    const uint64_t end = NowMicroseconds() + uint64_t(ms) * 1000u;
     for (;;) {
         platform_internal::PumpEvents();
-        uint64_t now = SDL_GetTicks64();
+        uint64_t now = NowMicroseconds();
         if (now >= end) break;
-        uint64_t left = end - now;
-        SDL_Delay(uint32_t(left < 5 ? left : 5));
+        uint64_t leftMs = (end - now + 999u) / 1000u;
+        SDL_Delay(uint32_t(leftMs < 5 ? leftMs : 5));
     }
 }
 
