@@ -1,7 +1,10 @@
 #include "editor/editor_help.h"
 
 #include "editor/editor_palettes.h"
+#include "editor/enemy_list.h"
+#include "editor/enemy_panel.h"
 #include "editor/stage_editor.h"
+#include "editor/stage_settings.h"
 
 namespace {
 
@@ -43,6 +46,10 @@ const char* EditorHelpText(const StageEditor& editor) {
     }
     case EditorModeSaveDialog: return SaveDialogHelp(hovered);
     case EditorModeComingSoon: return "右クリックでメインメニューへ戻ります。";
-    default: return "";
+    case EditorModeEnemyList: return EnemyListHelp();
+    default:
+        if (IsEnemyPanelMode(editor.mode)) return EnemyPanelHelp(editor);
+        if (IsStageSettingsMode(editor.mode)) return StageSettingsHelp(editor);
+        return "";
     }
 }

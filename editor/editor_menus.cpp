@@ -4,8 +4,11 @@
 #include "editor/editor_map.h"
 #include "editor/editor_palettes.h"
 #include "editor/editor_state.h"
+#include "editor/enemy_list.h"
+#include "editor/enemy_panel.h"
 #include "editor/save_dialog.h"
 #include "editor/stage_editor.h"
+#include "editor/stage_settings.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
@@ -77,9 +80,9 @@ void ChooseMainMenuEntry(StageEditor& editor, int id) {
     case MainMenuItems: editor.mode = EditorModeItemPalette; break;
     case MainMenuSave: OpenSaveDialog(editor); break;
     case MainMenuQuit: SwitchScene(SceneEditorStageList); break;
-    case MainMenuTestPlay:
-    case MainMenuEnemies:
-    case MainMenuStageSettings: ShowComingSoon(editor); break;
+    case MainMenuEnemies: editor.mode = EditorModeEnemyList; break;
+    case MainMenuStageSettings: editor.mode = EditorModeStageSettings; break;
+    case MainMenuTestPlay: ShowComingSoon(editor); break;
     default: break;
     }
 }
@@ -91,7 +94,11 @@ void ClickButton(StageEditor& editor, int id) {
     case EditorModeBlockPalette: SelectForPainting(editor, BlockPalette[id].code); break;
     case EditorModeItemPalette: SelectForPainting(editor, id); break;
     case EditorModeSaveDialog: SaveDialogClick(editor, id); break;
-    default: break;
+    case EditorModeEnemyList: EnemyListClick(editor, id); break;
+    default:
+        if (IsEnemyPanelMode(editor.mode)) EnemyPanelClick(editor, id);
+        else if (IsStageSettingsMode(editor.mode)) StageSettingsClick(editor, id);
+        break;
     }
 }
 
@@ -103,8 +110,20 @@ void StepBack(StageEditor& editor) {
     case EditorModeMainMenu: editor.mode = EditorModeMap; break;
     case EditorModeSaveDialog: CloseSaveDialog(editor); break;
     case EditorModeComingSoon: editor.mode = editor.comingSoonReturn; break;
-    default: editor.mode = EditorModeMainMenu; break;
+    default:
+        if (IsEnemyPanelMode(editor.mode)) EnemyPanelBack(editor);
+        else if (IsStageSettingsMode(editor.mode)) StageSettingsBack(editor);
+        else editor.mode = EditorModeMainMenu;
+        break;
     }
+}
+
+// A parameter button held down steps its value every frame; the press itself
+// sounds once.
+void HoldParameterButton(StageEditor& editor) {
+    if (!MouseLatch) PlaySoundEffect(SoundCursorConfirm);
+    MouseLatch = 1;
+    EnemyParameterHold(editor, editor.hoveredId);
 }
 
 void WrapMenuCursor(int step, int count) { MenuCursor = (MenuCursor + step + count) % count; }
@@ -154,7 +173,11 @@ void BuildEditorButtons(StageEditor& editor) {
     case EditorModeBlockPalette: BuildBlockPalette(editor); break;
     case EditorModeItemPalette: BuildItemPalette(editor); break;
     case EditorModeSaveDialog: BuildSaveDialog(editor); break;
-    default: break;
+    case EditorModeEnemyList: BuildEnemyList(editor); break;
+    default:
+        if (IsEnemyPanelMode(editor.mode)) BuildEnemyPanel(editor);
+        else if (IsStageSettingsMode(editor.mode)) BuildStageSettings(editor);
+        break;
     }
 }
 
@@ -168,13 +191,18 @@ void DrawModePanel(StageEditor& editor) {
         DrawText(225, 222, "この項目は準備中です。", MakeColour(255, 255, 255));
         DrawText(225, 242, "右クリックでメインメニューへ戻ります。", MakeColour(9, 176, 254));
         break;
-    default: break;
+    default:
+        if (IsEnemyPanelMode(editor.mode)) DrawEnemyPanel(editor);
+        else if (IsStageSettingsMode(editor.mode)) DrawStageSettings(editor);
+        break;
     }
 }
 
 void MenuMouseInput(StageEditor& editor) {
     bool left = editor.mouseButtons & 1, right = editor.mouseButtons & 2;
-    if (left && !MouseLatch && editor.hoveredId != NoButtonHovered) {
+    if (left && editor.hoveredId != NoButtonHovered && IsEnemyParameterMode(editor.mode)) {
+        HoldParameterButton(editor);
+    } else if (left && !MouseLatch && editor.hoveredId != NoButtonHovered) {
         ClickButton(editor, editor.hoveredId);
     } else if (right && !MouseLatch) {
         StepBack(editor);

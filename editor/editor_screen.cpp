@@ -11,6 +11,7 @@
 #include "editor/editor_menus.h"
 #include "editor/editor_state.h"
 #include "editor/stage_editor.h"
+#include "editor/stage_settings.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
@@ -61,7 +62,7 @@ void DrawCursorCell(const StageEditor& editor) {
 }
 
 void DrawMenuOverlay(const StageEditor& editor) {
-    SetBlendMode(BlendAlpha, editor.mode == EditorModeStageSettings || editor.mode == EditorModeSaveDialog ? 168 : 128);
+    SetBlendMode(BlendAlpha, IsStageSettingsMode(editor.mode) || editor.mode == EditorModeSaveDialog ? 168 : 128);
     DrawRect(0, 0, 800, 600, MakeColour(0, 0, 0), 1);
     SetBlendMode(BlendOpaque, 0);
 }

@@ -22,6 +22,23 @@ enum EditorMode : uint8_t {
     EditorModeSlotList = 7,
     EditorModeSlotMenu = 8,
     EditorModeComingSoon = 9,   // a page still to come: a short note, right button back
+    // The enemy panel and its sub-panels, each choosing one setting of the slot.
+    EditorModeEnemyPanel = 20,
+    EditorModeEnemyType = 21,
+    EditorModeEnemyWeapon = 22,
+    EditorModeEnemyFacing = 23,
+    EditorModeEnemyParam1 = 24,
+    EditorModeEnemyParam2 = 25,
+    EditorModeEnemyInitial = 26,
+    EditorModeEnemyNormal = 27,
+    EditorModeEnemyAttack = 28,
+    EditorModeEnemyAlert = 29,
+    // The stage settings' sub-panels, each stepping one value.
+    EditorModeStageWidth = 30,
+    EditorModeStageHeight = 31,
+    EditorModeStageAtmosphere = 32,
+    EditorModeStageDarkness = 33,
+    EditorModeStageAmmo = 34,
 };
 
 constexpr int NoButtonHovered = 9999;
