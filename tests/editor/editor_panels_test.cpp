@@ -9,6 +9,7 @@
 
 #include "editor/editor_help.h"
 #include "editor/stage_file.h"
+#include "flow/settings_file.h"
 #include "platform/platform.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/file_bytes.h"
