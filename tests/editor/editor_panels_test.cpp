@@ -207,6 +207,7 @@ TEST(EditorEnemyPanel, KindChangeAndClear) {
     Click(SubX, DownY);
     Click(PanelX, PanelY[Param2]);
     harness::RunMouseFrames(1, SubX, UpY, Left);
+    harness::RunMouseFrames(1, SubX, UpY, 0);
     Click(400, 500, Right);
     Choose(Type, 7);
     EXPECT_EQ(EditorEnemySlots[0].facing, 1);
@@ -240,6 +241,7 @@ TEST(EditorStageSettings, ValuesStepWrapAndAreSaved) {
     Click(400, 300, Right);
     Click(MainMenuX, SettingsY);
     ASSERT_EQ(Editor().mode, EditorModeStageSettings);
+    harness::RunMouseFrames(1, 400, 200, 0);
     EXPECT_EQ(HelpLine(), "ステージの設定を変更します。右クリックでメインメニューへ戻ります。");
 
     struct Step {
