@@ -18,7 +18,7 @@ namespace {
 TEST(SceneMachine, StorySceneWithoutHandlerStillRunsTheStoryObjects) {
     ASSERT_TRUE(harness::StartGame(SceneStory));
     EXPECT_EQ(HandlerForScene(SceneStory), nullptr);
-    auto* cutscene = new Cutscene();
+    auto* cutscene = new Cutscene(CutscenePrologue);
     // A script with no file of its own, given three window fades by hand.
     auto* script = new EventScript(999, ScriptModeCutscene);
     for (int line = 0; line < 3; ++line) std::snprintf(script->command[line], ScriptCommandBytes, "window_on");
