@@ -112,6 +112,8 @@ void Cutscene::SetDotFace(int heroine, int face) {
     if (heroine == 0 || heroine == 1) dotFace[heroine] = static_cast<int16_t>(face);
 }
 
+bool CutscenePlaysInRooms(int kind) { return KnownKind(kind) && kind != CutsceneStaffRoll; }
+
 const char* CutsceneKindName(int kind) {
     static const char* const Names[CutsceneKindCount] = {
         "staff roll", "prologue", "shrine (first heroine)", "glider flight", "helicopter flight",

@@ -79,5 +79,9 @@ public:
     uint8_t soundOn = 0;      // the endings' helicopter sound is playing
 };
 
+// True for the kinds a room's cut-scene trigger may start: every sequence
+// but the staff roll (a cinema cell of 0 means none), and no unknown kind.
+bool CutscenePlaysInRooms(int kind);
+
 // The same sequence as the kind, in words (for the state dump and logs).
 const char* CutsceneKindName(int kind);

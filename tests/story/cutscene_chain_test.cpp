@@ -22,6 +22,7 @@
 #include "tests/support/replay.h"
 #include "tools/headless/replay_start.h"
 #include "world/blocks.h"
+#include "world/room_loader.h"
 #include "world/stage_tables.h"
 
 namespace {
@@ -53,8 +54,12 @@ Road RunUntil(Done done, uint32_t pad, int limit = 30000) {
 
 bool BackInPlay() { return SceneState == ScenePlay && ActiveCutscene == nullptr && ActiveEventScript == nullptr; }
 
+// A new game of the heroine whose rooms are all the small fixture deck, so
+// the chain does not hang on which rooms of the ship are built.
 void NewGameOf(int heroine) {
-    ASSERT_TRUE(harness::StartGame(SceneTitle));
+    harness::ReplaySetup setup;
+    setup.room = "cutscene_deck";
+    ASSERT_TRUE(harness::StartReplay(setup));
     Heroine = static_cast<uint8_t>(heroine);
     Costume = 0;
     NewCampaign();
@@ -68,8 +73,8 @@ void ExpectControllable() {
     EXPECT_EQ(StartWithCutscene, 0);
     harness::RunFrames(20);   // she settles if still held in a pose
     int x = PlayerX + ScrollX;
-    harness::RunFrames(40, PadRight);
-    EXPECT_GT(PlayerX + ScrollX, x) << "the pad moves her again";
+    harness::RunFrames(40, PadLeft);
+    EXPECT_LT(PlayerX + ScrollX, x) << "the pad moves her again";
 }
 
 TEST(CutsceneChain, EachOpeningPlaysIntoTheHeroinesFirstRoomAndHandsHerOver) {
@@ -95,6 +100,7 @@ TEST(CutsceneChain, EachOpeningPlaysIntoTheHeroinesFirstRoomAndHandsHerOver) {
         EXPECT_STRNE(CurrentMusicPath(), "") << "the room's music plays";
         ExpectControllable();
     }
+    SetRoomFileOverride("");
 }
 
 // The second heroine comes in through the ceiling: held above the room, then
@@ -115,6 +121,7 @@ TEST(CutsceneChain, TheBreakInBlastsFiveExplosionsBeforeSheDrops) {
     for (const Shot& s : ShotPool)
         if (s.active && s.kind == ShotExplosion) ++explosions;
     EXPECT_EQ(explosions, 5);
+    SetRoomFileOverride("");
 }
 
 // Both endings: the helicopter scene, then the staff roll (the slot written
@@ -199,6 +206,16 @@ TEST(CutsceneChain, ARoomTriggerPlaysItsSceneOnceAndHandsPlayBack) {
     RunUntil([] { return false; }, PadLeft, 120);
     RunUntil([] { return false; }, PadRight, 120);
     EXPECT_EQ(ActiveCutscene, nullptr);
+
+    // A trigger whose cinema cell is 0 names no scene: crossing it starts
+    // nothing (in particular not the staff roll, which would mark the story
+    // cleared).
+    CinemaTable[0][0][0] = 0;
+    RunUntil([] { return ActiveCutscene != nullptr; }, PadLeft, 120);
+    RunUntil([] { return ActiveCutscene != nullptr; }, PadRight, 120);
+    EXPECT_EQ(ActiveCutscene, nullptr);
+    EXPECT_EQ(LiveProgress[CutsceneFlagOffset(0)], 0);
+    SetRoomFileOverride("");
 }
 
 }  // namespace
