@@ -109,13 +109,12 @@ TEST(CutsceneChain, TheBreakInBlastsFiveExplosionsBeforeSheDrops) {
     NewGameOf(1);
     RunUntil([] { return ActiveCutscene && ActiveCutscene->kind == CutsceneArrivalSecond; }, PadZ);
     ASSERT_NE(ActiveCutscene, nullptr);
-    int held = 0;
-    while (ActiveCutscene && ActiveCutscene->step < 1 && held < 200) {
+    while (ActiveCutscene && ActiveCutscene->step < 1 && ActiveCutscene->framesRun < 200) {
         harness::RunFrames(1);
-        ++held;
-        EXPECT_EQ(PlayerY, -250) << "held above the room, frame " << held;
+        EXPECT_EQ(PlayerY, -250) << "held above the room, frame " << ActiveCutscene->framesRun;
     }
-    EXPECT_EQ(held, 101) << "the wait before the blast";
+    ASSERT_NE(ActiveCutscene, nullptr);
+    EXPECT_EQ(ActiveCutscene->framesRun, 101) << "the wait before the blast";
     harness::RunFrames(1);
     int explosions = 0;
     for (const Shot& s : ShotPool)
