@@ -58,8 +58,8 @@ TEST(SceneMachine, ASwitchTakesEffectFromTheNextFrame) {
 // the object only after the frame's handlers have returned.
 TEST(SceneMachine, AnEndedObjectIsDeletedOnlyAfterTheFrame) {
     ASSERT_TRUE(harness::StartGame(SceneStory));
-    StartCutscene(new Cutscene());
-    auto* replacement = new Cutscene();
+    StartCutscene(new Cutscene(CutscenePrologue));
+    auto* replacement = new Cutscene(CutscenePrologue);
     StartCutscene(replacement);
     EXPECT_EQ(ActiveCutscene, replacement);
     EXPECT_EQ(EndedSceneObjectsWaiting(), 1);   // the replaced one, not leaked
