@@ -4,11 +4,13 @@
 // and the unlock notices to the title, and a room's cut-scene trigger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "enemies/shots.h"
 #include "flow/new_game.h"
 #include "flow/save_data.h"
+#include "flow/settings_file.h"
 #include "platform/platform.h"
 #include "player/heroine.h"
 #include "shell/assets.h"
@@ -52,7 +54,10 @@ Road RunUntil(Done done, uint32_t pad, int limit = 30000) {
     return road;
 }
 
-bool BackInPlay() { return SceneState == ScenePlay && ActiveCutscene == nullptr && ActiveEventScript == nullptr; }
+// Play has begun (its set-up has run) and no story object holds it.
+bool BackInPlay() {
+    return SceneState == ScenePlay && SceneInitDone == 1 && ActiveCutscene == nullptr && ActiveEventScript == nullptr;
+}
 
 // A new game of the heroine whose rooms are all the small fixture deck, so
 // the chain does not hang on which rooms of the ship are built.
@@ -126,6 +131,9 @@ TEST(CutsceneChain, TheBreakInBlastsFiveExplosionsBeforeSheDrops) {
 // Both endings: the helicopter scene, then the staff roll (the slot written
 // with the story cleared before a credit shows), the notices and the title.
 TEST(CutsceneChain, EachEndingLeadsThroughTheStaffRollAndTheNoticesToTheTitle) {
+    // The notices unlock for good; the settings are put back afterwards so
+    // the tests that follow start a new game as a first-time player would.
+    std::vector<uint8_t> settings(SettingsRecord, SettingsRecord + SettingsRecordBytes);
     for (int heroine : {0, 1}) {
         SCOPED_TRACE(heroine);
         ASSERT_TRUE(harness::StartGame(SceneStageLoading));
@@ -168,6 +176,8 @@ TEST(CutsceneChain, EachEndingLeadsThroughTheStaffRollAndTheNoticesToTheTitle) {
         Road after = RunUntil([] { return SceneState == SceneTitle; }, PadZ, 5000);
         EXPECT_EQ(after.scenes.back(), SceneTitle) << "the notices lead to the title";
     }
+    std::copy(settings.begin(), settings.end(), SettingsRecord);
+    WriteSettings();
 }
 
 // A cut-scene trigger in a room: walking into it freezes her while the scene
