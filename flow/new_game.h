@@ -6,9 +6,8 @@ constexpr int FirstHeroineOpening = 1;
 constexpr int SecondHeroineOpening = 5;
 
 // Starts the opening of a new campaign (FirstHeroineOpening or
-// SecondHeroineOpening), after NewCampaign and the slot's record are ready.
-// Until the opening cut-scenes are played, the heroine goes straight to the
-// room that opening leads to, through the stage loading scene: the first
-// heroine to the stern deck, the second to the room her helicopter drops her
-// into.
+// SecondHeroineOpening), after NewCampaign and the slot's record are ready:
+// the story scene with the opening's cut-scene, whose chain ends by loading
+// the heroine's first room (the first heroine's the stern deck, the second's
+// the room her helicopter drops her into) and playing her arrival there.
 void StartOpeningCutscene(int opening);

@@ -6,6 +6,8 @@
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "shell/scene_objects.h"
+#include "story/cutscene.h"
 
 namespace {
 
@@ -91,6 +93,12 @@ int ApplyNextUnlock() {
 }
 
 const char* UnlockNoticeText(int notice) { return notice >= 0 && notice < 10 ? NoticeTexts[notice] : nullptr; }
+
+void EpilogueScene(uint32_t) {
+    if (SceneInitDone != 0) return;
+    SceneInitDone = 1;
+    StartCutscene(new Cutscene(CutsceneStaffRoll));
+}
 
 void UnlockNotice(uint32_t) {
     if (SceneInitDone == 0) {

@@ -31,5 +31,9 @@ int ApplyNextUnlock();
 // The text of a notice (Shift-JIS), or null for a number without one.
 const char* UnlockNoticeText(int notice);
 
+// Scene 60: on its first frame starts the staff roll, which hands over to
+// the notices when it ends.
+void EpilogueScene(uint32_t pad);
+
 // Scene 61: each new unlock's notice in turn, then the title.
 void UnlockNotice(uint32_t pad);

@@ -59,6 +59,7 @@ SceneHandler HandlerForScene(int scene) {
     case SceneContinue: return ContinueScreen;
     case SceneBriefing: return BriefingScene;
     case SceneTrialBonus: return TrialBonusScreen;
+    case SceneFirstCutscene: return EpilogueScene;
     case SceneUnlockNotice: return UnlockNotice;
     case SceneOptions: return OptionsScene;
     case SceneKeyConfig: return KeyConfigScreen;

@@ -143,6 +143,8 @@ void StoryTrigger(const BlockFrame& f) {
     // A number whose flag would lie past the record never starts.
     int seenOffset = event ? EventFlagOffset(number) : CutsceneFlagOffset(number);
     if (seenOffset < 0 || LiveProgress[seenOffset]) return;
+    // A cinema cell of 0 names no scene (the staff roll never starts from a room).
+    if (!event && !CutscenePlaysInRooms(number)) return;
 
     WalkCounter = 0;
     if (event && number == 54 && LiveProgress[StoryItemOffset(StoryEventSkipItem)]) {

@@ -17,6 +17,7 @@
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "story/cutscene.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -86,13 +87,13 @@ TEST_F(CharacterSelectScreenTest, TheSecondHeroinesNewGame) {
     Press(PadZ);
     EXPECT_EQ(Phase(), SelectFadeToStart);
     UntilTheSceneLeaves();
-    EXPECT_EQ(SceneState, SceneStageLoading);
+    EXPECT_EQ(SceneState, SceneStory);
+    ASSERT_NE(ActiveCutscene, nullptr);
+    EXPECT_EQ(ActiveCutscene->kind, CutsceneShrineSecond);   // her opening
     EXPECT_EQ(CharacterSelectScreen, nullptr);
     EXPECT_EQ(Heroine, 1);
     EXPECT_EQ(Costume, 1);
     EXPECT_EQ(DifficultyHard, 1);
-    EXPECT_EQ(AreaNo, 2);             // where her helicopter leaves her
-    EXPECT_EQ(RoomNo, 4);
     EXPECT_EQ(SavedProgress[StoryItemOffset(SecondHeroineKeyItem)], 1);
     EXPECT_EQ(AmmoType, 2);
     EXPECT_EQ(AmmoCounts[8], 8);
@@ -110,7 +111,9 @@ TEST_F(CharacterSelectScreenTest, TheFirstHeroineGetsHerOwnUnlockedGadgets) {
     Press(PadLeft);
     for (int i = 0; i < 4; ++i) Press(PadZ);
     UntilTheSceneLeaves();
-    EXPECT_EQ(SceneState, SceneStageLoading);
+    EXPECT_EQ(SceneState, SceneStory);
+    ASSERT_NE(ActiveCutscene, nullptr);
+    EXPECT_EQ(ActiveCutscene->kind, CutscenePrologue);
     EXPECT_EQ(Heroine, 0);
     EXPECT_EQ(AreaNo, 0);
     EXPECT_EQ(RoomNo, 0);

@@ -13,6 +13,7 @@
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "story/cutscene.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/game_harness.h"
 
@@ -162,7 +163,9 @@ TEST_F(SaveScreen, AnEmptySlotStartsTheFirstHeroineWithoutWritingTheSlot) {
     Heroine = 1;
     OpenFromTitle();
     StartSlot(2);
-    EXPECT_EQ(SceneState, SceneStageLoading);
+    EXPECT_EQ(SceneState, SceneStory);
+    ASSERT_NE(ActiveCutscene, nullptr);
+    EXPECT_EQ(ActiveCutscene->kind, CutscenePrologue);
     EXPECT_EQ(SaveSlot, 2);
     EXPECT_EQ(Heroine, 0);
     EXPECT_EQ(Costume, 0);
@@ -171,8 +174,10 @@ TEST_F(SaveScreen, AnEmptySlotStartsTheFirstHeroineWithoutWritingTheSlot) {
     EXPECT_EQ(AmmoCounts[0], 8);
     EXPECT_EQ(SavedProgress[SaveValidMark], 1);   // packed...
     EXPECT_EQ(harness::ReadFileBytes(SaveSlotPath(2)), std::vector<uint8_t>(512, 0));   // ...not written
-    harness::RunFrames(2);
+    for (int n = 0; n < 20000 && SceneState != ScenePlay; ++n) harness::RunFrames(1, PadZ);   // the opening
     EXPECT_EQ(SceneState, ScenePlay);             // the first room of the stern
+    EXPECT_EQ(AreaNo, 0);
+    EXPECT_EQ(RoomNo, 0);
 }
 
 TEST_F(SaveScreen, AnEmptySlotOpensTheHeroineChoiceOnceHerEpisodeIsUnlocked) {
@@ -200,7 +205,7 @@ TEST_F(SaveScreen, TheTrialClearFileOffersTheCostume) {
         if (!c.file.empty()) harness::WriteFileBytes("trial.dat", c.file);
         OpenFromTitle();
         StartSlot(1);
-        EXPECT_EQ(SceneState, c.bonus ? SceneTrialBonus : SceneStageLoading) << c.file.size();
+        EXPECT_EQ(SceneState, c.bonus ? SceneTrialBonus : SceneStory) << c.file.size();
     }
 
     // The bonus screen: the second costume starts her story and writes the slot.
@@ -208,7 +213,9 @@ TEST_F(SaveScreen, TheTrialClearFileOffersTheCostume) {
     Press(PadDown);
     EXPECT_EQ(MenuCursor, 1);
     harness::RunFrames(1, PadZ);
-    EXPECT_EQ(SceneState, SceneStageLoading);
+    EXPECT_EQ(SceneState, SceneStory);
+    ASSERT_NE(ActiveCutscene, nullptr);
+    EXPECT_EQ(ActiveCutscene->kind, CutscenePrologue);
     EXPECT_EQ(Costume, 1);
     EXPECT_EQ(Heroine, 0);
     std::vector<uint8_t> slot = harness::ReadFileBytes(SaveSlotPath(1));

@@ -18,7 +18,7 @@ namespace {
 TEST(SceneMachine, StorySceneWithoutHandlerStillRunsTheStoryObjects) {
     ASSERT_TRUE(harness::StartGame(SceneStory));
     EXPECT_EQ(HandlerForScene(SceneStory), nullptr);
-    auto* cutscene = new Cutscene();
+    auto* cutscene = new Cutscene(CutscenePrologue);
     // A script with no file of its own, given three window fades by hand.
     auto* script = new EventScript(999, ScriptModeCutscene);
     for (int line = 0; line < 3; ++line) std::snprintf(script->command[line], ScriptCommandBytes, "window_on");
@@ -58,8 +58,8 @@ TEST(SceneMachine, ASwitchTakesEffectFromTheNextFrame) {
 // the object only after the frame's handlers have returned.
 TEST(SceneMachine, AnEndedObjectIsDeletedOnlyAfterTheFrame) {
     ASSERT_TRUE(harness::StartGame(SceneStory));
-    StartCutscene(new Cutscene());
-    auto* replacement = new Cutscene();
+    StartCutscene(new Cutscene(CutscenePrologue));
+    auto* replacement = new Cutscene(CutscenePrologue);
     StartCutscene(replacement);
     EXPECT_EQ(ActiveCutscene, replacement);
     EXPECT_EQ(EndedSceneObjectsWaiting(), 1);   // the replaced one, not leaked

@@ -70,13 +70,13 @@ std::string WriteInput(const std::string& name, const std::string& text) {
 TEST(HeadlessReplay, InProcessRunsDumpWhatTheRunnerDumps) {
     // A cold start through the logo, the title, a room and the briefing.
     std::string runnerDump = harness::TempPath("stern_walk_runner.json");
-    ASSERT_EQ(RunnerOutput("--frames 903 --input " + std::string(KAGE_SOURCE_DIR) +
+    ASSERT_EQ(RunnerOutput("--frames 6872 --input " + std::string(KAGE_SOURCE_DIR) +
                            "/tests/replays/stern_walk.input --dump " + runnerDump),
               "");
     harness::ReplaySetup walk;
     walk.input = "stern_walk";
     ASSERT_TRUE(harness::StartReplay(walk));
-    harness::PlayReplayTo(903);
+    harness::PlayReplayTo(6872);
     EXPECT_EQ(WithoutSaveStamps(harness::ReplayDump()), WithoutSaveStamps(ReadText(runnerDump)));
 
     // A fixture room played by the second heroine.

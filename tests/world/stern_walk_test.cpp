@@ -1,5 +1,5 @@
 // The whole road from a cold start into the ship, played in-process as the
-// headless runner plays it: logo, title, a new mission in the first save slot, the first room of the
+// headless runner plays it: logo, title, a new mission in the first save slot, its opening, the first room of the
 // stern walked and jumped through by recorded input, its exit door, the
 // briefing, and the next room at its arrival door.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ bool Has(const std::string& dump, const std::string& keyAndValue) {
 }
 
 TEST(SternWalk, FromTheTitleThroughTheFirstRoomIntoTheNext) {
-    constexpr int AtTheDoor = 905;   // the last frame of the recording
+    constexpr int AtTheDoor = 6874;  // the frame she is at the first room's exit door
     harness::ReplaySetup setup;
     setup.input = "stern_walk";
     ASSERT_TRUE(harness::StartReplay(setup));

@@ -13,4 +13,5 @@ void DumpAlert(JsonWriter& j);             // top level: the alert
 void DumpSaveScreens(JsonWriter& j);        // top level: the save screen and the character select, while they run
 void DumpBriefing(JsonWriter& j);          // top level: the briefing's page, phase and cursors
 void DumpEventScript(JsonWriter& j);       // top level: the running event script, if any
+void DumpCutscene(JsonWriter& j);          // top level: the running cut-scene, if any
 void DumpEditor(JsonWriter& j);            // top level: the stage editor, while one is open

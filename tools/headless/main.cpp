@@ -11,12 +11,14 @@
 //   --screenshot FILE.png the back buffer after the last frame
 //   --dump FILE.json      the shared game state after the last frame
 //   --room AREA ROOM      start by loading that room (0-based) as the briefing would
-//   --heroine N           with --room: play as heroine N (0 or 1)
+//   --heroine N           with --room or --cutscene: play as heroine N (0 or 1)
 //   --room-file FILE      play FILE (a 3000-byte room image) in place of the room's own file
 //   --home DIR            the folder of the files the game writes (settings, save
 //                         slots, editor stages); without it a fresh empty folder is
 //                         used and removed afterwards, so earlier runs and a
 //                         player's own settings never change a run
+//   --cutscene N          play cut-scene N: alone in the story scene, or with --room
+//                         in that room from its first play frame
 //   --hash-every N        print "frame F hash H" (H: 16 hex digits, a hash of all the
 //                         state the dump shows) after every N-th frame, so that two
 //                         runs that part can be compared line by line
@@ -39,6 +41,8 @@
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "shell/scene_objects.h"
+#include "story/cutscene.h"
 #include "world/room_loader.h"
 #include "tools/headless/input_script.h"
 #include "tools/headless/replay_start.h"
@@ -59,6 +63,7 @@ struct Options {
     std::string roomFile;
     std::string home;
     long hashEvery = 0;
+    int cutscene = -1;
 };
 
 void Usage(FILE* out) {
@@ -66,7 +71,7 @@ void Usage(FILE* out) {
                  "usage: kagebashiri-headless --frames N [--input FILE] [--seed N] [--scene N]\n"
                  "                            [--screenshot FILE.png] [--dump FILE.json]\n"
                  "                            [--room AREA ROOM [--heroine N]] [--room-file FILE]\n"
-                 "                            [--home DIR] [--hash-every N] [--help]\n");
+                 "                            [--home DIR] [--hash-every N] [--cutscene N] [--help]\n");
 }
 
 // The whole usage, for --help: what each option does.
@@ -83,12 +88,14 @@ void Help() {
         "  --screenshot FILE.png  write the screen after the last frame\n"
         "  --dump FILE.json       write the game state after the last frame\n"
         "  --room AREA ROOM       start by loading that room (both 0-based)\n"
-        "  --heroine N            with --room: play as heroine N (0 or 1)\n"
+        "  --heroine N            with --room or --cutscene: play as heroine N (0 or 1)\n"
         "  --room-file FILE       play FILE (a 3000-byte room image) in place of the room's own file\n"
         "  --home DIR             keep the files the game writes in DIR (default: a fresh\n"
         "                         folder, removed afterwards)\n"
         "  --hash-every N         print \"frame F hash H\" after every N-th frame (H: a hash of the\n"
         "                         state the dump shows), to find the first frame two runs differ\n"
+        "  --cutscene N           play cut-scene N (0..16): alone in the story scene, or with\n"
+        "                         --room in that room from its first play frame\n"
         "  --help, -h             print this and exit\n");
 }
 
@@ -148,6 +155,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->roomFile = Absolute(value);
         } else if (a == "--home") {
             o->home = Absolute(value);
+        } else if (a == "--cutscene" && ParseLong(value, 0, 16, &n)) {
+            o->cutscene = static_cast<int>(n);
         } else if (a == "--hash-every" && ParseLong(value, 1, LONG_MAX, &n)) {
             o->hashEvery = n;
         } else {
@@ -217,14 +226,22 @@ int main(int argc, char** argv) {
     }
     SeedRandom(options.seed);
     if (!options.roomFile.empty()) SetRoomFileOverride(options.roomFile);
-    if (options.room >= 0 || !options.roomFile.empty()) {
+    bool inRoom = options.room >= 0 || !options.roomFile.empty();
+    int pendingCutscene = inRoom ? options.cutscene : -1;
+    if (inRoom) {
         StartInRoom(options.area, options.room, options.heroine);
+    } else if (options.cutscene >= 0) {
+        StartInCutscene(options.cutscene, options.heroine);
     } else if (options.scene >= 0) {
         StartInScene(options.scene);
     }
 
     long frame = 0;
     while (frame < options.frames) {
+        if (pendingCutscene >= 0 && SceneState == ScenePlay && SceneInitDone == 1) {
+            StartCutscene(new Cutscene(pendingCutscene));
+            pendingCutscene = -1;
+        }
         if (!PlayReplayFrame(InputForFrame(input, frame))) break;
         ++frame;
         if (options.hashEvery > 0 && frame % options.hashEvery == 0)

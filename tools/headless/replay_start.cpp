@@ -10,6 +10,7 @@
 #include "shell/scene_numbers.h"
 #include "shell/scene_objects.h"
 #include "shell/scene_table.h"
+#include "story/cutscene.h"
 
 void StartInRoom(int area, int room, int heroine) {
     Heroine = static_cast<uint8_t>(heroine);
@@ -23,6 +24,17 @@ void StartInRoom(int area, int room, int heroine) {
     ArrivalDoor = 0;
     SceneState = SceneStageLoading;
     SceneInitDone = 0;
+}
+
+void StartInCutscene(int kind, int heroine) {
+    Heroine = static_cast<uint8_t>(heroine);
+    Costume = 0;
+    NewCampaign();
+    AssetLoadingScene(0);
+    LoadHeroineSheets();
+    SceneState = SceneStory;
+    SceneInitDone = 0;
+    StartCutscene(new Cutscene(kind));
 }
 
 // The screens that live in objects need theirs from the first frame.

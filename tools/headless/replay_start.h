@@ -9,6 +9,10 @@
 // the room chosen (0-based area and room), then the stage-loading scene.
 void StartInRoom(int area, int room, int heroine);
 
+// A fresh campaign for the heroine (0 or 1) watching cut-scene `kind` in the
+// story scene, as a new game's opening would start it.
+void StartInCutscene(int kind, int heroine);
+
 // Loads the sounds and resident images, then enters the scene.
 void StartInScene(int scene);
 

@@ -126,6 +126,7 @@ void WriteGameState(JsonWriter& j, long framesRun) {
     DumpSaveScreens(j);
     DumpBriefing(j);
     DumpEventScript(j);
+    DumpCutscene(j);
     DumpEditor(j);
     j.BeginObject("pools");
     DumpBlocks(j);
