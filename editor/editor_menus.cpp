@@ -6,6 +6,7 @@
 #include "editor/editor_state.h"
 #include "editor/save_dialog.h"
 #include "editor/stage_editor.h"
+#include "editor/test_play.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
@@ -71,13 +72,19 @@ void SelectForPainting(StageEditor& editor, int code) {
     editor.paintBlock = true;
 }
 
+// "テストプレイ": the stage as it is now; the run comes back to the editor.
+void TestPlayFromEditor(StageEditor& editor) {
+    PlayFromStageList = 0;
+    StartTestPlay(editor);
+}
+
 void ChooseMainMenuEntry(StageEditor& editor, int id) {
     switch (id) {
     case MainMenuBlocks: editor.mode = EditorModeBlockPalette; break;
     case MainMenuItems: editor.mode = EditorModeItemPalette; break;
     case MainMenuSave: OpenSaveDialog(editor); break;
     case MainMenuQuit: SwitchScene(SceneEditorStageList); break;
-    case MainMenuTestPlay:
+    case MainMenuTestPlay: TestPlayFromEditor(editor); break;
     case MainMenuEnemies:
     case MainMenuStageSettings: ShowComingSoon(editor); break;
     default: break;

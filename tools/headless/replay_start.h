@@ -9,6 +9,11 @@
 // the room chosen (0-based area and room), then the stage-loading scene.
 void StartInRoom(int area, int room, int heroine);
 
+// As the stage list's "プレイ" on the slot (1..15): the sounds and resident
+// images, the stage list's editor, then the slot's stage loaded and its test
+// play started. False when the stage does not load (the list stays).
+bool StartStageTestPlay(int slot);
+
 // Loads the sounds and resident images, then enters the scene.
 void StartInScene(int scene);
 
