@@ -219,12 +219,12 @@ TEST(TestPlay, FromTheStageListNothingOfTheStoryComesAlong) {
     EXPECT_EQ(AmmoType, 3);                          // the first type with rounds
     // Only the guard of slot 0: the cell of the empty slot 3 brings no
     // soldier from an earlier room's set-up, and holds no place in the pool.
-    ASSERT_EQ(EnemiesInRoom(), 1);
+    EXPECT_EQ(EnemiesInRoom(), 1);
     EXPECT_EQ(EnemyPool[0].kind, Infantry);
     EXPECT_EQ(EnemyPool[0].x, 15 * 40 + 20);
 
     // She looks exactly as the first heroine does when nobody else played before.
-    EXPECT_EQ(seen, PlaySlotNineAfterTheStory(0));
+    EXPECT_TRUE(seen == PlaySlotNineAfterTheStory(0));
 
     // "Back to Edit" leads back to the list, the stage's slot kept.
     ChoosePauseEntry(2);

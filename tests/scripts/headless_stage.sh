@@ -21,7 +21,7 @@ flatten play
 expect play '"SceneState":51,' "the stage is in test play"
 expect play '"EditorTestPlay":1,"PlayFromStageList":1,' "test play from the list"
 expect play '"ActiveStageEditor":0,' "the editor is put away while the stage plays"
-expect play '"music":"bzx/stage_02.ogg"' "the music of the stage's atmosphere plays"
+expect play '"music":"bzx/stage_01.ogg"' "the music of the stage's atmosphere (the first area's) plays"
 
 # Pause, "Back to Edit": the stage list, slot 1 kept.
 cat > "$work/back.input" <<'INPUT'

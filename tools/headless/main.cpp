@@ -184,7 +184,8 @@ bool EnterHome(const Options& o, std::string* temporaryHome) {
     std::filesystem::create_directories(home + "/stage", ec);
     // A fresh home holds the example stages, as the game's folder does on a first start.
     if (o.stage > 0 && !temporaryHome->empty())
-        std::filesystem::copy("stage", home + "/stage", std::filesystem::copy_options::skip_existing, ec);
+        std::filesystem::copy("stage", home + "/stage",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing, ec);
     ec.clear();
     std::filesystem::current_path(home, ec);
     return !ec;
