@@ -45,7 +45,6 @@ const char* EditorHelpText(const StageEditor& editor) {
         return help ? help : "";
     }
     case EditorModeSaveDialog: return SaveDialogHelp(hovered);
-    case EditorModeComingSoon: return "右クリックでメインメニューへ戻ります。";
     case EditorModeEnemyList: return EnemyListHelp();
     default:
         if (IsEnemyPanelMode(editor.mode)) return EnemyPanelHelp(editor);

@@ -9,6 +9,7 @@
 #include "editor/save_dialog.h"
 #include "editor/stage_editor.h"
 #include "editor/stage_settings.h"
+#include "editor/test_play.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
@@ -60,18 +61,18 @@ void Click() {
     MouseLatch = 1;
 }
 
-// A page that is still to come: a short note over the main menu.
-void ShowComingSoon(StageEditor& editor) {
-    editor.comingSoonReturn = EditorModeMainMenu;
-    editor.mode = EditorModeComingSoon;
-}
-
 // Chooses a palette entry: back to the map with it, painting held until the button is up.
 void SelectForPainting(StageEditor& editor, int code) {
     EditorSelectedCode = static_cast<uint8_t>(code);
     EditorSelectedLook = 0;
     editor.mode = EditorModeMap;
     editor.paintBlock = true;
+}
+
+// "テストプレイ": the stage as it is now; the run comes back to the editor.
+void TestPlayFromEditor(StageEditor& editor) {
+    PlayFromStageList = 0;
+    StartTestPlay(editor);
 }
 
 void ChooseMainMenuEntry(StageEditor& editor, int id) {
@@ -82,7 +83,7 @@ void ChooseMainMenuEntry(StageEditor& editor, int id) {
     case MainMenuQuit: SwitchScene(SceneEditorStageList); break;
     case MainMenuEnemies: editor.mode = EditorModeEnemyList; break;
     case MainMenuStageSettings: editor.mode = EditorModeStageSettings; break;
-    case MainMenuTestPlay: ShowComingSoon(editor); break;
+    case MainMenuTestPlay: TestPlayFromEditor(editor); break;
     default: break;
     }
 }
@@ -109,7 +110,6 @@ void StepBack(StageEditor& editor) {
     switch (editor.mode) {
     case EditorModeMainMenu: editor.mode = EditorModeMap; break;
     case EditorModeSaveDialog: CloseSaveDialog(editor); break;
-    case EditorModeComingSoon: editor.mode = editor.comingSoonReturn; break;
     default:
         if (IsEnemyPanelMode(editor.mode)) EnemyPanelBack(editor);
         else if (IsStageSettingsMode(editor.mode)) StageSettingsBack(editor);
@@ -186,11 +186,6 @@ void DrawModePanel(StageEditor& editor) {
     case EditorModeMainMenu:
     case EditorModeBlockPalette: DrawKeyCursor(editor); break;
     case EditorModeSaveDialog: DrawSaveDialog(editor); break;
-    case EditorModeComingSoon:
-        DrawImageRegion(200, 200, 0, 0, 350, 70, editor.panelSheet, 1, 0);
-        DrawText(225, 222, "この項目は準備中です。", MakeColour(255, 255, 255));
-        DrawText(225, 242, "右クリックでメインメニューへ戻ります。", MakeColour(9, 176, 254));
-        break;
     default:
         if (IsEnemyPanelMode(editor.mode)) DrawEnemyPanel(editor);
         else if (IsStageSettingsMode(editor.mode)) DrawStageSettings(editor);

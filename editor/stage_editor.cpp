@@ -30,10 +30,6 @@ StageEditor::~StageEditor() {
     if (menuSound > 0) DeleteSound(menuSound);
 }
 
-// Test play comes with the test-play screens; until then nothing leads here.
-void StageEditor::RestartTestPlay(uint32_t) {}
-void StageEditor::ReturnFromTestPlay(uint32_t) {}
-
 void ShowEditorNotice(StageEditor& editor, const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -21,7 +21,6 @@ enum EditorMode : uint8_t {
     EditorModeItemPalette = 6,
     EditorModeSlotList = 7,
     EditorModeSlotMenu = 8,
-    EditorModeComingSoon = 9,   // a page still to come: a short note, right button back
     // The enemy panel and its sub-panels, each choosing one setting of the slot.
     EditorModeEnemyPanel = 20,
     EditorModeEnemyType = 21,
@@ -86,7 +85,6 @@ public:
     int panelSheet = -1;                     // patch/edit1.png
     int startMarkerSheet = -1;               // patch/edit_char.png
     int menuSound = -1;                      // efx/edit01_cursor_01.wav
-    EditorMode comingSoonReturn = EditorModeMainMenu;   // where the still-to-come note leads back
     char notice[160] = {};                   // one line shown on screen: a refused load, a failed save
     int noticeFrames = 0;
     int mouseX = 0, mouseY = 0;              // this frame's mouse, clamped to the window

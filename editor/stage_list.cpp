@@ -9,6 +9,7 @@
 #include "editor/editor_state.h"
 #include "editor/stage_editor.h"
 #include "editor/stage_file.h"
+#include "editor/test_play.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
@@ -80,7 +81,7 @@ void SlotMenuInput(StageEditor& editor) {
             break;
         case SlotMenuPlay:
             Click();
-            ShowEditorNotice(editor, "テストプレイは準備中です。");
+            PlayStageFromList(editor);
             break;
         default: break;
         }
@@ -106,6 +107,15 @@ void BuildStageListButtons(StageEditor& editor) {
     AddButton(editor, SlotMenuPlay, "プレイ", 600, 40, 250, 25, 1);
     AddButton(editor, SlotMenuEdit, "編集", 600, 70, 250, 25, 1);
     AddButton(editor, SlotMenuNew, "新規作成", 600, 100, 250, 25, 1);
+}
+
+// The list flag is raised only once the stage is loaded: a slot that fails
+// to load must not send a later test play from the editor back to the list.
+bool PlayStageFromList(StageEditor& editor) {
+    if (LoadStage(editor, editor.stageNumber) != 0) return false;
+    PlayFromStageList = 1;
+    StartTestPlay(editor);
+    return true;
 }
 
 void StageEditor::StageList(uint32_t) {

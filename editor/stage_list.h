@@ -5,3 +5,8 @@
 class StageEditor;
 
 void BuildStageListButtons(StageEditor& editor);
+
+// "プレイ" on the chosen slot: loads its stage and test-plays it, coming back
+// to the stage list afterwards. Returns false, leaving the slot menu open,
+// when the stage cannot be loaded.
+bool PlayStageFromList(StageEditor& editor);

@@ -13,6 +13,9 @@
 //   --room AREA ROOM      start by loading that room (0-based) as the briefing would
 //   --heroine N           with --room or --cutscene: play as heroine N (0 or 1)
 //   --room-file FILE      play FILE (a 3000-byte room image) in place of the room's own file
+//   --stage SLOT          test-play editor stage slot SLOT (1..15) as the stage list's
+//                         "プレイ" does; the run comes back to the stage list. A fresh
+//                         home starts with the game's example stages
 //   --home DIR            the folder of the files the game writes (settings, save
 //                         slots, editor stages); without it a fresh empty folder is
 //                         used and removed afterwards, so earlier runs and a
@@ -61,6 +64,7 @@ struct Options {
     int area = -1, room = -1;
     int heroine = 0;
     std::string roomFile;
+    int stage = 0;
     std::string home;
     long hashEvery = 0;
     int cutscene = -1;
@@ -71,6 +75,7 @@ void Usage(FILE* out) {
                  "usage: kagebashiri-headless --frames N [--input FILE] [--seed N] [--scene N]\n"
                  "                            [--screenshot FILE.png] [--dump FILE.json]\n"
                  "                            [--room AREA ROOM [--heroine N]] [--room-file FILE]\n"
+                 "                            [--stage SLOT]\n"
                  "                            [--home DIR] [--hash-every N] [--cutscene N] [--help]\n");
 }
 
@@ -90,6 +95,8 @@ void Help() {
         "  --room AREA ROOM       start by loading that room (both 0-based)\n"
         "  --heroine N            with --room or --cutscene: play as heroine N (0 or 1)\n"
         "  --room-file FILE       play FILE (a 3000-byte room image) in place of the room's own file\n"
+        "  --stage SLOT           test-play editor stage slot SLOT (1..15) as the stage list's\n"
+        "                         play entry does; a fresh home starts with the example stages\n"
         "  --home DIR             keep the files the game writes in DIR (default: a fresh\n"
         "                         folder, removed afterwards)\n"
         "  --hash-every N         print \"frame F hash H\" after every N-th frame (H: a hash of the\n"
@@ -153,6 +160,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->heroine = static_cast<int>(n);
         } else if (a == "--room-file") {
             o->roomFile = Absolute(value);
+        } else if (a == "--stage" && ParseLong(value, 1, 15, &n)) {
+            o->stage = static_cast<int>(n);
         } else if (a == "--home") {
             o->home = Absolute(value);
         } else if (a == "--cutscene" && ParseLong(value, 0, 16, &n)) {
@@ -182,6 +191,11 @@ bool EnterHome(const Options& o, std::string* temporaryHome) {
     }
     std::filesystem::create_directories(home + "/data", ec);
     std::filesystem::create_directories(home + "/stage", ec);
+    // A fresh home holds the example stages, as the game's folder does on a first start.
+    if (o.stage > 0 && !temporaryHome->empty())
+        std::filesystem::copy("stage", home + "/stage",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing, ec);
+    ec.clear();
     std::filesystem::current_path(home, ec);
     return !ec;
 }
@@ -232,6 +246,9 @@ int main(int argc, char** argv) {
         StartInRoom(options.area, options.room, options.heroine);
     } else if (options.cutscene >= 0) {
         StartInCutscene(options.cutscene, options.heroine);
+    } else if (options.stage > 0) {
+        if (!StartStageTestPlay(options.stage))
+            std::fprintf(stderr, "stage slot %d could not be loaded; the stage list is shown\n", options.stage);
     } else if (options.scene >= 0) {
         StartInScene(options.scene);
     }

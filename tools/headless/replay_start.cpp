@@ -1,6 +1,7 @@
 #include "tools/headless/replay_start.h"
 
 #include "editor/stage_editor.h"
+#include "editor/stage_list.h"
 #include "flow/character_select.h"
 #include "flow/save_slots.h"
 #include "platform/platform.h"
@@ -50,6 +51,12 @@ void StartInScene(int scene) {
     SceneState = scene;
     SceneInitDone = 0;
     StartScreenObject(scene);
+}
+
+bool StartStageTestPlay(int slot) {
+    StartInScene(SceneEditorStageList);
+    ActiveStageEditor->stageNumber = slot;
+    return PlayStageFromList(*ActiveStageEditor);
 }
 
 bool PlayReplayFrame(const FrameInput& input) {

@@ -13,6 +13,11 @@ void StartInRoom(int area, int room, int heroine);
 // story scene, as a new game's opening would start it.
 void StartInCutscene(int kind, int heroine);
 
+// As the stage list's "プレイ" on the slot (1..15): the sounds and resident
+// images, the stage list's editor, then the slot's stage loaded and its test
+// play started. False when the stage does not load (the list stays).
+bool StartStageTestPlay(int slot);
+
 // Loads the sounds and resident images, then enters the scene.
 void StartInScene(int scene);
 
