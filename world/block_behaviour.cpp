@@ -140,11 +140,12 @@ void StoryTrigger(const BlockFrame& f) {
     bool event = b.Kind == BlockKindEventTrigger1 || b.Kind == BlockKindEventTrigger2;
     int which = (b.Kind == BlockKindEventTrigger1 || b.Kind == BlockKindCutsceneTrigger1) ? 0 : 1;
     int number = event ? EventTable[AreaNo][RoomNo][which] : CinemaTable[AreaNo][RoomNo][which];
+    // A table cell of 0 names nothing: no event, and never the staff roll
+    // (scene 0), which would mark the story cleared.
+    if (event ? number == 0 : !CutscenePlaysInRooms(number)) return;
     // A number whose flag would lie past the record never starts.
     int seenOffset = event ? EventFlagOffset(number) : CutsceneFlagOffset(number);
     if (seenOffset < 0 || LiveProgress[seenOffset]) return;
-    // A cinema cell of 0 names no scene (the staff roll never starts from a room).
-    if (!event && !CutscenePlaysInRooms(number)) return;
 
     WalkCounter = 0;
     if (event && number == 54 && LiveProgress[StoryItemOffset(StoryEventSkipItem)]) {

@@ -23,6 +23,7 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/replay.h"
 #include "tools/headless/replay_start.h"
+#include "world/block_kinds.h"
 #include "world/blocks.h"
 #include "world/room_loader.h"
 #include "world/stage_tables.h"
@@ -224,6 +225,15 @@ TEST(CutsceneChain, ARoomTriggerPlaysItsSceneOnceAndHandsPlayBack) {
     RunUntil([] { return ActiveCutscene != nullptr; }, PadRight, 120);
     EXPECT_EQ(ActiveCutscene, nullptr);
     EXPECT_EQ(LiveProgress[CutsceneFlagOffset(0)], 0);
+
+    // Likewise an event cell of 0 names no event: an event trigger on her
+    // way starts no script and marks nothing seen.
+    EventTable[0][0][0] = 0;
+    PlaceBlock(BlockKindEventTrigger1, 5, 12);
+    RunUntil([] { return ActiveEventScript != nullptr || Paused != 0; }, PadLeft, 120);
+    EXPECT_EQ(ActiveEventScript, nullptr);
+    EXPECT_EQ(Paused, 0);
+    EXPECT_EQ(LiveProgress[EventFlagOffset(0)], 0);
     SetRoomFileOverride("");
 }
 
