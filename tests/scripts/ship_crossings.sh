@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 
 # area room (both from 0), recording, frames, map node reached (area, node from 0)
 crossings=(
-  "1 3 hall3_upper_way 936 1 1"    # hall 3 by ledge and pipe to door 2, node 2-2
+  "1 3 hall3_upper_way 893 1 1"    # hall 3 by ledge and pipe to door 2, node 2-2
   "1 6 hold1_climb     808 1 4"    # hold 1 over the containers and up the ladder, node 2-5
 )
 
