@@ -1,10 +1,11 @@
 // Where she can get to inside a room, enemies aside: a search over the spots
-// she can hold (standing, on a ladder, hanging from a pipe, wedged in a
-// shaft) linked by the moves of her controls: walking, falling, the full
-// jump and its ledge catch, ladders, pipes and jump pads. Its reach in cells
-// follows the heroine's own jump, gravity and launch numbers; the movement
-// test plays the real heroine through the same small rooms to hold the two
-// together.
+// she can hold (standing, on a ladder, hanging from a pipe) linked by the
+// moves of her controls: walking, falling, the full jump and its ledge
+// catch, ladders, pipes and jump pads. Wedged in a shaft she only holds still
+// or slides down, and the jump key lets her drop, so a wedge reaches nothing
+// a fall does not. Its reach in cells follows the heroine's own jump,
+// gravity and launch numbers; the movement test plays the real heroine
+// through small rooms on both sides of each reach to hold the two together.
 #pragma once
 
 #include <vector>
@@ -17,9 +18,9 @@ namespace shipcheck {
 struct MoveReach {
     int jumpRise = 2;         // cells her feet rise in a full jump
     int jumpAcross = 3;       // cells across a full jump carries her at that height
-    int ledgeRise = 3;        // a ledge whose top is this many cells above her floor can be caught
-    int pipeRise = 3;         // a pipe this many cells above her floor row can be caught
-    int padRise[3] = {5, 8, 11};  // jump pads 83, 84, 85
+    int ledgeRise = 4;        // a ledge whose top is this many cells above her floor can be caught
+    int pipeRise = 4;         // a pipe this many rows above the row of her body can be caught
+    int padRise[3] = {4, 7, 10};  // jump pads 83, 84, 85
     int padAcross = 4;
 };
 extern const MoveReach HeroineReach;
