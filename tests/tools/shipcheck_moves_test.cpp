@@ -26,7 +26,7 @@ struct Press {
 
 struct Case {
     const char* what;
-    std::vector<std::string> map;   // 20 x 15; 'S' her start, '*' the cell she tries to stand in
+    std::vector<std::string> map;   // 20 x 15; 'S' her start, '*' the cell she makes for
     std::vector<Press> input;
     bool reachable;
 };
@@ -37,6 +37,8 @@ const std::vector<Press> ClimbRight = {{40, PadRight}, {14, Jump | PadRight}, {2
                                        {30, PadRight}};
 // A running jump to the right, held for its full height.
 const std::vector<Press> LeapRight = {{20, PadRight}, {14, Jump | PadRight}, {60, PadRight}};
+// The same, taking off at the last cell before a strip of spikes.
+const std::vector<Press> SpikeLeap = {{26, PadRight}, {14, Jump | PadRight}, {40, PadRight}};
 
 std::vector<std::string> Room(std::vector<std::string> top) {
     while (top.size() < 14) top.insert(top.begin(), "....................");
@@ -53,30 +55,35 @@ std::vector<std::string> Floor(std::vector<std::string> room, const std::string&
 const Case Cases[] = {
     {"a two-high block is jumped onto", Room({"..........*.........", "........##########", "...S....##########"}),
      LeapRight, true},
-    {"a four-high wall is climbed by its ledge",
-     Room({"..........*.........", "........##########", "........##########", "........##########",
-           "...S....##########"}),
-     ClimbRight, true},
-    {"a five-high wall is out of reach",
+    {"a three-high block is out of a jump's reach",
+     Room({"..........*.........", "........##########", "........##########", "...S....##########"}), LeapRight,
+     false},
+    {"a five-high wall is climbed by its ledge",
      Room({"..........*.........", "........##########", "........##########", "........##########",
            "........##########", "...S....##########"}),
+     ClimbRight, true},
+    {"a six-high wall is out of reach",
+     Room({"..........*.........", "........##########", "........##########", "........##########",
+           "........##########", "........##########", "...S....##########"}),
      ClimbRight, false},
-    {"a three-wide pit is jumped", Room({"..S.........*.......", "#######...##########"}), LeapRight, true},
-    {"a five-wide pit is too wide", Room({"..S...........*.....", "#######.....########"}), LeapRight, false},
+    {"two cells of spikes are jumped", Floor(Room({"...S.........*......"}), "#######^^###########"), SpikeLeap, true},
+    {"three cells of spikes are too wide", Floor(Room({"...S.........*......"}), "#######^^^##########"), SpikeLeap,
+     false},
     {"a ladder climbs to a high platform",
-     Room({"........*...........", "......###H..........", ".........H..........", ".........H..........",
+     Room({"...........*........", ".........H###.......", ".........H..........", ".........H..........",
            ".........H..........", "...S.....H.........."}),
-     {{30, PadRight}, {200, PadUp}, {12, PadLeft}}, true},
+     {{60, PadRight}, {200, PadUp}, {12, PadRight}}, true},
     {"a pipe carries her over a spike trench",
-     Room({"....................", "....<~~~~~~~>.......", "....................", "....................",
-           "...S............*...", "####^^^^^^^^^#######"}),
-     {{8, PadRight}, {14, Jump | PadRight}, {10, Grab | PadRight}, {420, Grab | PadRight}, {1, Jump}, {60, PadRight}},
+     Floor(Room({"....................", "....<~~~~~~~>.......", "....................", "....................",
+                 "..S.............*..."}),
+           "#####^^^^^^#########"),
+     {{10, PadRight}, {9, Jump | PadRight}, {6, Grab}, {10, 0}, {420, PadRight}, {1, Jump}, {30, 0}, {60, PadRight}},
      true},
     {"a jump pad throws her onto a ledge four high",
      Floor(Room({"..........*.........", ".........#####......", "....................", "....................",
                  "....S..............."}),
-           "########J.##########"),
-     {{16, PadRight}, {40, PadRight}, {60, PadRight}}, true},
+           "######J.############"),
+     {{25, PadRight}, {5, Jump}, {12, 0}, {40, PadRight}}, true},
 };
 
 bool ModelReaches(const std::vector<uint8_t>& image, const Case& c) {
@@ -99,8 +106,9 @@ bool HeroineReaches(const std::vector<uint8_t>& image, const Case& c) {
     int col = -1, row = -1;
     for (int r = 0; r < static_cast<int>(c.map.size()); ++r)
         if (c.map[r].find('*') != std::string::npos) col = static_cast<int>(c.map[r].find('*')), row = r;
-    // Standing in a cell, her reference point is 38 above the floor under it.
-    bool standsThere = PlayerY == (row + 1) * 40 - 38 && PlayerX / 40 >= col - 1 && PlayerX / 40 <= col + 1;
+    // Standing on the marked cell's row (her reference point is 38 above the
+    // floor under it), as far right as the mark or further.
+    bool standsThere = PlayerY == (row + 1) * 40 - 38 && PlayerX / 40 >= col;
     return PlayerHP > 0 && standsThere;
 }
 

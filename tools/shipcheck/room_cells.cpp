@@ -53,6 +53,8 @@ void ReadRoomCells(const std::string& name, const uint8_t* image, RoomCells* roo
                 room->ladder[c][r] = 1;
             } else if (v >= BlockKindPipeFirst && v <= BlockKindPipeLast) {
                 room->pipe[c][r] = 1;
+            } else if (v == BlockKindGlass || v == BlockKindBreakable || v == BlockKindSteel) {
+                // Her rounds break them: they close no way for good.
             } else {
                 const BlockKindInfo& k = BlockKindOf(v);
                 if (k.solid && k.placement != PlaceHeroineStart) MarkSolid(room, c, r, v, k);

@@ -1,7 +1,8 @@
 // A room seen cell by cell, the way the ship checker needs it: which cells
 // stop her body, which tops she can stand on, which hurt, where the ladders,
 // pipes and jump pads are, where her start cell and the exit doors stand,
-// and which shutters close which cells.
+// and which shutters close which cells. Glass and breakable boxes stop
+// nobody for good (her rounds break them), so they count as open.
 #pragma once
 
 #include <cstdint>

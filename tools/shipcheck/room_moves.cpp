@@ -75,11 +75,8 @@ private:
 
     void FromStanding(int col, int row) {
         int padKind = row + 1 < MapRows ? room_.pad[col][row + 1] : 0;
-        if (padKind) {
-            // A jump pad throws her up as soon as she lands on it.
-            Flight(col, row, reach_.padRise[padKind - BlockKindJumpPadLow], reach_.padAcross);
-            return;
-        }
+        // A jump pad throws her up when she lands on it; walked onto, a hop lands her on it.
+        if (padKind) Flight(col, row, reach_.padRise[padKind - BlockKindJumpPadLow], reach_.padAcross);
         for (int side : {-1, 1})
             if (BodyClear(room_, col + side, row, open_)) Land(col + side, row);
         Flight(col, row, reach_.jumpRise, reach_.jumpAcross);

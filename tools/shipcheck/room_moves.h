@@ -18,7 +18,7 @@ namespace shipcheck {
 struct MoveReach {
     int jumpRise = 2;         // cells her feet rise in a full jump
     int jumpAcross = 3;       // cells across a full jump carries her at that height
-    int ledgeRise = 4;        // a ledge whose top is this many cells above her floor can be caught
+    int ledgeRise = 5;        // a ledge whose top is this many cells above her floor can be caught
     int pipeRise = 4;         // a pipe this many rows above the row of her body can be caught
     int padRise[3] = {4, 7, 10};  // jump pads 83, 84, 85
     int padAcross = 4;

@@ -85,6 +85,9 @@ private:
                 listed = listed || code == RoomCode(i);
                 rooms += (rooms.empty() ? "" : ", ") + CodeName(code);
             }
+            // A junction that lists one room beside it still leads back into
+            // the room she came from along one of its ways.
+            for (const MapWay& w : WaysFromNode(area, node)) listed = listed || ShipRoomIndex(w.area, w.room) == i;
             if (!listed)
                 Add(room.name, d.col, d.row, "door " + std::to_string(d.number) + " leads to node " + NodeName(area, node) +
                                                  ", which lies beside " + rooms + ", not this room");
