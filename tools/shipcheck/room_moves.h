@@ -16,7 +16,7 @@ namespace shipcheck {
 
 // How far her moves carry her, in cells.
 struct MoveReach {
-    int jumpRise = 2;         // cells her feet rise in a full jump
+    int jumpRise = 3;         // cells her feet rise in a full jump
     int jumpAcross = 3;       // cells across a full jump carries her at that height
     int ledgeRise = 5;        // a ledge whose top is this many cells above her floor can be caught
     int pipeRise = 4;         // a pipe this many rows above the row of her body can be caught
