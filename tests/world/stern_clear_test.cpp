@@ -1,0 +1,41 @@
+// A new game played by recorded input through the stern's rooms on the
+// story's way up to the crew square: each room left by its far door unhurt
+// and unseen, and the briefing at the junction before the crew square.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/replay.h"
+
+namespace {
+
+std::string DumpAfter(long frames) {
+    harness::PlayReplayTo(frames);
+    return harness::ReplayDump();
+}
+
+bool Has(const std::string& dump, const std::string& keyAndValue) {
+    return dump.find("\"" + keyAndValue) != std::string::npos;
+}
+
+TEST(SternClear, ANewGameCrossesTheFirstThreeRoomsUnseen) {
+    harness::ReplaySetup setup;
+    setup.input = "stern_clear";
+    ASSERT_TRUE(harness::StartReplay(setup));
+    struct Exit {
+        long frame;
+        int room;
+    } exits[] = {{905, 0}, {1537, 1}, {2602, 2}};
+    for (const Exit& e : exits) {
+        std::string leaving = DumpAfter(e.frame);
+        EXPECT_TRUE(Has(leaving, "RoomNo\": " + std::to_string(e.room) + ",")) << e.frame;
+        EXPECT_TRUE(Has(leaving, "PlayerState\": 40,")) << "room " << e.room << " left by its door";
+        EXPECT_TRUE(Has(leaving, "PlayerHP\": 100,")) << "room " << e.room;
+        EXPECT_TRUE(Has(leaving, "TimesDetected\": 0,")) << "room " << e.room;
+    }
+    std::string briefing = DumpAfter(2662);
+    EXPECT_TRUE(Has(briefing, "SceneState\": 12,"));
+    EXPECT_TRUE(Has(briefing, "MissionRoom\": 2,")) << "at the junction of 1-3 and 1-4";
+}
+
+}  // namespace
