@@ -10,13 +10,16 @@
 //                         with their screen objects, as the title would make them
 //   --screenshot FILE.png the back buffer after the last frame
 //   --dump FILE.json      the shared game state after the last frame
-//   --room AREA ROOM      start by loading that room (0-based) as the briefing would
+//   --room AREA ROOM      start by loading that room (0-based) as the briefing would;
+//                         a room that is not on the ship is refused
 //   --heroine N           with --room: play as heroine N (0 or 1)
 //   --room-file FILE      play FILE (a 3000-byte room image) in place of the room's own file
 //   --home DIR            the folder of the files the game writes (settings, save
 //                         slots, editor stages); without it a fresh empty folder is
 //                         used and removed afterwards, so earlier runs and a
 //                         player's own settings never change a run
+//   --data DIR            read the game's data (archives, font, loose files) from DIR
+//                         instead of the runner's own folder
 //   --hash-every N        print "frame F hash H" (H: 16 hex digits, a hash of all the
 //                         state the dump shows) after every N-th frame, so that two
 //                         runs that part can be compared line by line
@@ -40,6 +43,7 @@
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
 #include "world/room_loader.h"
+#include "world/stage_tables.h"
 #include "tools/headless/input_script.h"
 #include "tools/headless/replay_start.h"
 #include "tools/headless/state_dump.h"
@@ -58,6 +62,7 @@ struct Options {
     int heroine = 0;
     std::string roomFile;
     std::string home;
+    std::string dataRoot;
     long hashEvery = 0;
 };
 
@@ -66,7 +71,7 @@ void Usage(FILE* out) {
                  "usage: kagebashiri-headless --frames N [--input FILE] [--seed N] [--scene N]\n"
                  "                            [--screenshot FILE.png] [--dump FILE.json]\n"
                  "                            [--room AREA ROOM [--heroine N]] [--room-file FILE]\n"
-                 "                            [--home DIR] [--hash-every N] [--help]\n");
+                 "                            [--home DIR] [--data DIR] [--hash-every N] [--help]\n");
 }
 
 // The whole usage, for --help: what each option does.
@@ -87,6 +92,7 @@ void Help() {
         "  --room-file FILE       play FILE (a 3000-byte room image) in place of the room's own file\n"
         "  --home DIR             keep the files the game writes in DIR (default: a fresh\n"
         "                         folder, removed afterwards)\n"
+        "  --data DIR             read the game's data (archives, font, loose files) from DIR\n"
         "  --hash-every N         print \"frame F hash H\" after every N-th frame (H: a hash of the\n"
         "                         state the dump shows), to find the first frame two runs differ\n"
         "  --help, -h             print this and exit\n");
@@ -142,12 +148,18 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             }
             o->room = static_cast<int>(n);
             ++i;
+            if (!RoomOnShip(o->area, o->room)) {
+                std::fprintf(stderr, "--room %d %d: no such room on the ship\n", o->area, o->room);
+                return false;
+            }
         } else if (a == "--heroine" && ParseLong(value, 0, 1, &n)) {
             o->heroine = static_cast<int>(n);
         } else if (a == "--room-file") {
             o->roomFile = Absolute(value);
         } else if (a == "--home") {
             o->home = Absolute(value);
+        } else if (a == "--data") {
+            o->dataRoot = Absolute(value);
         } else if (a == "--hash-every" && ParseLong(value, 1, LONG_MAX, &n)) {
             o->hashEvery = n;
         } else {
@@ -164,7 +176,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
 bool EnterHome(const Options& o, std::string* temporaryHome) {
     ChangeToExecutableDirectory();
     std::error_code ec;
-    SetDataRoot(std::filesystem::current_path(ec).string().c_str());
+    SetDataRoot(o.dataRoot.empty() ? std::filesystem::current_path(ec).string().c_str() : o.dataRoot.c_str());
     std::string home = o.home;
     if (home.empty()) {
         char pattern[] = "/tmp/kagebashiri-home-XXXXXX";
