@@ -31,6 +31,7 @@ export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 failed=0
+passed=0
 for t in "${targets[@]}"; do
   program="$build_dir/fuzz/fuzz_$t"
   seeds="$here/tools/fuzz/corpus/$t"
@@ -41,7 +42,7 @@ for t in "${targets[@]}"; do
   if compgen -G "$regressions/*" >/dev/null; then
     if ! "$program" -runs=1 "$regressions"/* >"$build_dir/$t.regressions.log" 2>&1; then
       echo "fuzz $t: a regression input fails again (see $build_dir/$t.regressions.log)"
-      failed=1
+      failed=$((failed + 1))
       continue
     fi
   fi
@@ -50,10 +51,12 @@ for t in "${targets[@]}"; do
        -artifact_prefix="$artifacts" -print_final_stats=1 "$work" "$seeds" >"$log" 2>&1; then
     runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
     echo "fuzz $t: $runs runs in ${seconds}s, no fault"
+    passed=$((passed + 1))
   else
     echo "fuzz $t: FAULT (see $log and $artifacts)"
     tail -n 40 "$log"
-    failed=1
+    failed=$((failed + 1))
   fi
 done
-exit "$failed"
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
