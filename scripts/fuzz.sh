@@ -17,7 +17,7 @@ seconds="${1:-20}"
 shift || true
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
-  targets=(archive room stage_tables save_slot settings stage_file event_script input_script)
+  targets=(archive room picture stage_tables save_slot settings stage_file event_script input_script)
 fi
 jobs="$(nproc 2>/dev/null || echo 2)"
 
