@@ -135,7 +135,7 @@ TEST(DamagedData, PlayersFilesStayAsTheyWere) {
     goodSlot[9] = 2;
     std::vector<uint8_t> goodSettings(50, 0);
     goodSettings[9] = goodSettings[10] = 80;
-    const std::vector<uint8_t> goodStage = ContentFile("stage/01.stg");
+    const std::vector<uint8_t> goodStage = ContentFile("bin/1-1");   // a stage file is a room image
     struct Case {
         const char* file;
         std::vector<uint8_t> good;
