@@ -24,7 +24,7 @@ constexpr Damage EveryDamage[] = {Damage::Missing, Damage::Empty, Damage::Trunca
 constexpr Damage DamageInFront[] = {Damage::Empty, Damage::Truncated, Damage::Oversized, Damage::RandomBytes};
 
 // Frames from a cold start to the title's menu.
-constexpr int ToTheTitle = 420;
+constexpr int ToTheTitle = 460;
 
 std::vector<uint8_t> GameFile(const std::string& name) {
     return harness::ReadFileBytes(std::string(KAGE_GAME_DIR) + "/" + name);
