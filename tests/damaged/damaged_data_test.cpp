@@ -104,11 +104,14 @@ TEST(DamagedData, StageTables) {
 
 // Pictures and sounds in front of the packed ones: a damaged logo stops at
 // the file error screen, a damaged sound leaves the game running without it.
+// Bytes past a picture's or a sound's end are never read, and a sound cut
+// short plays what it has.
 TEST(DamagedData, PicturesAndSounds) {
     struct Case {
         const char* file;
         int sceneWhenRefused;
-    } cases[] = {{"gsx/ef_01.png", SceneFileError}, {"efx/17_cursor_01.wav", SceneTitle}};
+        bool refusedWhenTruncated;
+    } cases[] = {{"gsx/ef_01.png", SceneFileError, true}, {"efx/17_cursor_01.wav", SceneTitle, false}};
     for (const auto& c : cases) {
         const std::vector<uint8_t> good = ContentFile(c.file);
         ASSERT_FALSE(good.empty()) << c.file;
@@ -117,8 +120,8 @@ TEST(DamagedData, PicturesAndSounds) {
             data.Put(c.file, damaged::Damaged(good, d));
             damaged::RunnerResult r =
                 damaged::RunRunner("--data " + data.path() + " --frames " + std::to_string(ToTheTitle));
-            // Bytes after a picture's or a sound's end are never read.
-            const bool refused = d != Damage::Oversized;
+            const bool refused = d == Damage::Empty || d == Damage::RandomBytes ||
+                                 (d == Damage::Truncated && c.refusedWhenTruncated);
             ExpectRun(r, std::string(c.file) + " " + damaged::DamageName(d), std::string("data file ") + c.file,
                       {refused ? c.sceneWhenRefused : SceneTitle, refused});
         }
