@@ -46,7 +46,8 @@ void ExpectRun(const damaged::RunnerResult& r, const std::string& what, const st
     }
 }
 
-// The archives: without the tables' or the pictures' archive the file error
+// The archives, any damage making one unusable (its index must end it): without
+// the tables' or the pictures' archive the file error
 // screen, without the patch archive the version error screen; sounds, music,
 // tiles and story files missing leave the title silent or bare but running.
 TEST(DamagedData, Archives) {
@@ -65,11 +66,10 @@ TEST(DamagedData, Archives) {
             damaged::DataFolder data;
             if (d == Damage::Missing) data.Remove(c.archive);
             else data.Put(c.archive, damaged::Damaged(good, d));
-            const bool unusable = d != Damage::Oversized;   // bytes past the payload and index are never read
             damaged::RunnerResult r =
                 damaged::RunRunner("--data " + data.path() + " --frames " + std::to_string(ToTheTitle));
             ExpectRun(r, std::string(c.archive) + " " + damaged::DamageName(d), c.archive,
-                      {unusable ? c.sceneWhenUnusable : SceneTitle, unusable && c.readByTheTitle});
+                      {c.sceneWhenUnusable, c.readByTheTitle});
         }
     }
 }
