@@ -55,10 +55,11 @@ TEST(DamagedData, Archives) {
         const char* archive;
         int sceneWhenUnusable;
         bool readByTheTitle;   // a file of it is read on the way to the title, so the refusal is said
-    } cases[] = {{"bin.akn", SceneFileError, true}, {"patch.akn", SceneVersionError, true},
-                 {"gsx.akn", SceneFileError, true}, {"efx.akn", SceneTitle, true},
-                 {"bzx.akn", SceneTitle, true},     {"csx.akn", SceneTitle, false},
-                 {"evx.akn", SceneTitle, false}};
+        int frames;            // long enough for the screen the player is left on
+    } cases[] = {{"bin.akn", SceneFileError, true, 10},   {"patch.akn", SceneVersionError, true, 10},
+                 {"gsx.akn", SceneFileError, true, 40},   {"efx.akn", SceneTitle, true, ToTheTitle},
+                 {"bzx.akn", SceneTitle, true, ToTheTitle}, {"csx.akn", SceneTitle, false, ToTheTitle},
+                 {"evx.akn", SceneTitle, false, ToTheTitle}};
     for (const auto& c : cases) {
         const std::vector<uint8_t> good = GameFile(c.archive);
         ASSERT_FALSE(good.empty()) << c.archive;
@@ -67,7 +68,7 @@ TEST(DamagedData, Archives) {
             if (d == Damage::Missing) data.Remove(c.archive);
             else data.Put(c.archive, damaged::Damaged(good, d));
             damaged::RunnerResult r =
-                damaged::RunRunner("--data " + data.path() + " --frames " + std::to_string(ToTheTitle));
+                damaged::RunRunner("--data " + data.path() + " --frames " + std::to_string(c.frames));
             ExpectRun(r, std::string(c.archive) + " " + damaged::DamageName(d), c.archive,
                       {c.sceneWhenUnusable, c.readByTheTitle});
         }
