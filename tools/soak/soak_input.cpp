@@ -37,9 +37,11 @@ void SoakInput::NewRun(int scene) {
         framesLeft_ = Between(1, 4);
     } else {
         const int pick = Between(0, 99);
-        if (pick < 55) f.pad = Directions[Between(0, 3)];
-        else if (pick < 85) f.pad = PadZ;
-        else if (pick < 95) f.pad = PadX;
+        // Confirm more often than cancel, so the input goes deeper into the
+        // game (save screen, briefing, rooms) as often as it backs out.
+        if (pick < 40) f.pad = Directions[Between(0, 3)];
+        else if (pick < 90) f.pad = PadZ;
+        else if (pick < 96) f.pad = PadX;
         else f.pad = Buttons[Between(0, 9)];
         f.mouseX = Between(0, 799);
         f.mouseY = Between(0, 599);
