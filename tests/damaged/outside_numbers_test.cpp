@@ -59,7 +59,7 @@ TEST(RunnerRoomFile, UnusableImagesShowTheFileErrorScreen) {
         {folder, "it is not a regular file"},
         {empty, "it is empty"},
         {shortRoom, "it holds 100 bytes"},
-        {longRoom, "longer than 3000 bytes"},
+        {longRoom, "it is longer than 3000 bytes"},
         {harness::TempPath("room_missing.bin"), "missing"},
     };
     for (const auto& c : cases) {
