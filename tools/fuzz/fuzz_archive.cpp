@@ -1,5 +1,7 @@
 // The .akn archive reader: the index, then every entry it lists, with the
 // game's key and with a wrong one, from whatever bytes the archive holds.
+#include "tools/fuzz/fuzz_entry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,7 +9,7 @@
 
 #include "platform/akn_format.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* key : {KAGE_ARCHIVE_KEY, "wrongkey"}) {
         akn::Index index;
         std::string error;

@@ -1,6 +1,8 @@
 // Event scripts: the file of an event, loaded as a room's event trigger
 // would load it, then run to its end in the play scene, the pad confirming
 // every message, or for at most a minute of frames.
+#include "tools/fuzz/fuzz_entry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +14,7 @@
 #include "story/event_script.h"
 #include "tools/fuzz/fuzz_game.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr int FuzzEvent = 250;   // an event number no story file uses
     fuzz::StartGameOnce();
     char path[32];

@@ -1,5 +1,7 @@
 // The headless runner's input scripts: parsed, then every frame they cover
 // (and a few past the end) asked for its input.
+#include "tools/fuzz/fuzz_entry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,7 +9,7 @@
 
 #include "tools/headless/input_script.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<InputRun> runs;
     std::string error;

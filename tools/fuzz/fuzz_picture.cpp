@@ -1,12 +1,14 @@
 // Pictures (PNG, BMP, JPEG) as the game loads its sheets: decoded, drawn on
 // the back buffer and released.
+#include "tools/fuzz/fuzz_entry.h"
+
 #include <cstddef>
 #include <cstdint>
 
 #include "platform/platform.h"
 #include "tools/fuzz/fuzz_game.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartGameOnce();
     fuzz::WriteDataFile("gsx/fuzz_picture.png", data, size);
     const int image = LoadImage("gsx/fuzz_picture.png");

@@ -1,5 +1,7 @@
 // Room images, as the runner's --room-file and the room files give them: the
 // room is read, placed and played for a few frames with the pad moving her.
+#include "tools/fuzz/fuzz_entry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,7 +12,7 @@
 #include "tools/fuzz/fuzz_game.h"
 #include "world/room_loader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartGameOnce();
     static const std::string path = "fuzz_room.bin";
     fuzz::WriteHomeFile(path, data, size);

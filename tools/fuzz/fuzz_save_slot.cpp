@@ -1,6 +1,8 @@
 // Save slots: the slot scan of the save screen over the damaged slot, then the
 // slot loaded as "continue" would and the briefing it opens run for a few
 // frames, the room it names entered.
+#include "tools/fuzz/fuzz_entry.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -11,7 +13,7 @@
 #include "shell/scene_numbers.h"
 #include "tools/fuzz/fuzz_game.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartGameOnce();
     fuzz::WriteHomeFile(SaveSlotPath(1), data, size);
     SlotSummary summaries[SaveSlotCount];

@@ -1,5 +1,7 @@
 // The settings file "pre.dat": read at start-up, then the title and its menus
 // run with the key map and volumes it gave.
+#include "tools/fuzz/fuzz_entry.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -8,7 +10,7 @@
 #include "shell/scene_numbers.h"
 #include "tools/fuzz/fuzz_game.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartGameOnce();
     fuzz::WriteHomeFile(SettingsFilePath, data, size);
     fuzz::ResetGame(SceneTitle);

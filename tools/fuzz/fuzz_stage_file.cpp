@@ -1,5 +1,7 @@
 // Editor stage files: the stage list reads every slot's name, the damaged
 // stage is opened in the editor, drawn, and played in test play.
+#include "tools/fuzz/fuzz_entry.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -11,7 +13,7 @@
 #include "shell/scene_objects.h"
 #include "tools/fuzz/fuzz_game.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartGameOnce();
     fuzz::WriteHomeFile(StageFilePath(1), data, size);
     fuzz::ResetGame(SceneEditorStageList);

@@ -1,6 +1,8 @@
 // The three stage tables: the first byte picks the table, the rest is its
 // file. The tables load, then the first room is played as the briefing would
 // start it, with the table just read.
+#include "tools/fuzz/fuzz_entry.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -10,7 +12,7 @@
 #include "tools/fuzz/fuzz_game.h"
 #include "world/stage_tables.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     static const char* const files[3] = {"bin/Door.tbl", "bin/Event.tbl", "bin/Cinema.tbl"};
     const char* file = files[data[0] % 3];
