@@ -184,11 +184,17 @@ int LoadSound(const char* path, int bufferCount) {
     if (!g_mixerOpen) return -1;
     uint8_t* data = nullptr;
     int size = 0;
-    if (!platform_internal::ReadDataFile(path, &data, &size)) return -1;
+    if (!platform_internal::ReadDataFile(path, &data, &size)) {
+        ReportMissingDataFile(path);
+        return -1;
+    }
     Mix_Chunk* chunk = nullptr;
     if (SDL_RWops* rw = SDL_RWFromConstMem(data, size)) chunk = Mix_LoadWAV_RW(rw, 1);
     platform_internal::FreeDataFile(data);
-    if (!chunk) return -1;
+    if (!chunk) {
+        ReportDataFileProblem(path, "it does not decode as a sound");
+        return -1;
+    }
 
     auto sound = std::make_unique<Sound>();
     sound->chunk = chunk;
@@ -250,10 +256,14 @@ int PlayMusic(const char* path, int playType) {
     FreeMusic();
     if (!g_mixerOpen || !path) return -1;
     g_music.bytes = ReadTrack(path);
-    if (!g_music.bytes) return -1;
+    if (!g_music.bytes) {
+        ReportMissingDataFile(path);
+        return -1;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(g_music.bytes->data(), int(g_music.bytes->size()));
     g_music.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!g_music.music) {
+        ReportDataFileProblem(path, "it does not decode as music");
         g_music = Music{};
         return -1;
     }

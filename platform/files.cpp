@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -273,6 +274,32 @@ void SetArchiveKey(const char* key8) {
     std::memset(g_key, 0, sizeof g_key);
     std::strncpy(g_key, key8, akn::KeyLength);
     g_archives.clear();
+}
+
+void ReportDataFileProblem(const char* path, const char* why) {
+    static std::set<std::string> reported;
+    std::string key = std::string(path ? path : "") + '\n' + (why ? why : "");
+    if (!reported.insert(key).second) return;
+    std::fprintf(stderr, "data file %s refused: %s\n", path ? path : "(none)", why ? why : "");
+}
+
+void ReportMissingDataFile(const char* path) {
+    if (!path || !*path) return;
+    const std::string p = WithForwardSlashes(path);
+    std::string archiveFile, entry, onDisk;
+    std::string why = "missing: no loose file";
+    if (!g_useArchives || !ArchiveFor(p, &archiveFile, &entry)) {
+        // A file outside any archive folder is looked for loose only.
+    } else if (!LoosePath(archiveFile, &onDisk)) {
+        why += " and no archive " + archiveFile;
+    } else if (const OpenedArchive* a = Archive(archiveFile); !a) {
+        why += ", and the archive " + archiveFile + " is unusable";
+    } else if (akn::FindEntry(a->index, entry)) {
+        why = "its entry in " + archiveFile + " is damaged";
+    } else {
+        why += ", and no entry " + entry + " in " + archiveFile;
+    }
+    ReportDataFileProblem(path, why.c_str());
 }
 
 // Size without reading the bytes (loose: the file system; packed: the index).

@@ -18,6 +18,7 @@
 
 #include <emmintrin.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -41,9 +42,70 @@ std::map<std::string, KeptPicture> g_kept;
 uint64_t g_useCounter = 0;
 int g_decodeCount = 0;
 
+// No sheet, backdrop or portrait of the game comes near these; a header that
+// claims more is damaged or hostile and is refused before any pixel is made.
+constexpr uint32_t MaxSheetSide = 4096;
+constexpr uint64_t MaxSheetPixels = uint64_t{1} << 24;
+
 bool IsPng(const std::vector<uint8_t>& bytes) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
+}
+
+uint32_t BigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t LittleEndian32(const uint8_t* p) { return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]; }
+
+// The picture size a PNG, BMP or JPEG header states, read before decoding.
+// False when the header does not say (too short, or a kind read elsewhere).
+bool HeaderSize(const std::vector<uint8_t>& bytes, uint64_t* width, uint64_t* height) {
+    const uint8_t* b = bytes.data();
+    const size_t n = bytes.size();
+    if (IsPng(bytes)) {
+        if (n < 24) return false;   // IHDR: width and height right after the chunk type
+        *width = BigEndian32(b + 16);
+        *height = BigEndian32(b + 20);
+        return true;
+    }
+    if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
+        const uint32_t infoSize = LittleEndian32(b + 14);
+        if (infoSize == 12) {   // the old core header: 16-bit sizes
+            *width = uint32_t(b[18] | b[19] << 8);
+            *height = uint32_t(b[20] | b[21] << 8);
+        } else {
+            // Signed: a negative height means rows stored top down.
+            *width = uint64_t(std::llabs(int64_t(int32_t(LittleEndian32(b + 18)))));
+            *height = uint64_t(std::llabs(int64_t(int32_t(LittleEndian32(b + 22)))));
+        }
+        return true;
+    }
+    if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
+        // JPEG: walk the marker segments to the first start-of-frame.
+        size_t i = 2;
+        while (i + 9 <= n) {
+            if (b[i] != 0xFF) return false;
+            const uint8_t marker = b[i + 1];
+            if (marker == 0xFF) { ++i; continue; }
+            const size_t length = size_t(b[i + 2]) << 8 | b[i + 3];
+            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (frame) {
+                *height = uint32_t(b[i + 5] << 8 | b[i + 6]);
+                *width = uint32_t(b[i + 7] << 8 | b[i + 8]);
+                return true;
+            }
+            if (length < 2) return false;
+            i += 2 + length;
+        }
+    }
+    return false;
+}
+
+// Why the picture is refused before decoding, or "" when its header allows it.
+std::string RefusalBeforeDecoding(const std::vector<uint8_t>& bytes) {
+    uint64_t width = 0, height = 0;
+    if (!HeaderSize(bytes, &width, &height)) return "it is not a PNG, JPEG or BMP picture of a readable size";
+    if (width <= MaxSheetSide && height <= MaxSheetSide && width * height <= MaxSheetPixels) return "";
+    return "its header claims " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, more than any picture of the game";
 }
 
 // R, G, B, A bytes to 0xAARRGGBB words, in place, four pixels at a time;
@@ -100,7 +162,11 @@ bool DecodePng(const std::vector<uint8_t>& bytes, bool checksumsVerified, int* w
 bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, int* width, int* height,
                         platform_internal::PixelRows* pixels, bool* opaque) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    // Only the kinds the game's pictures come in, each read by its own
+    // decoder, so the size checked in the header is the size decoded.
+    const bool bmp = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+    SDL_Surface* decoded = rw ? (bmp ? IMG_LoadBMP_RW(rw) : IMG_LoadJPG_RW(rw)) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!decoded) return false;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
@@ -166,18 +232,29 @@ int LoadImage(const char* path) {
     }
     std::vector<uint8_t> bytes;
     bool fromArchive = false;
-    if (!platform_internal::ReadDataBytes(path, &bytes, &fromArchive)) return -1;
+    if (!platform_internal::ReadDataBytes(path, &bytes, &fromArchive)) {
+        ReportMissingDataFile(path);
+        return -1;
+    }
     if (!packed) {
         fingerprint = LooseFingerprint(path, bytes);
         auto kept = g_kept.find(fingerprint);
         if (kept != g_kept.end()) return ShowKept(kept->second);
+    }
+    const std::string refusal = RefusalBeforeDecoding(bytes);
+    if (!refusal.empty()) {
+        ReportDataFileProblem(path, refusal.c_str());
+        return -1;
     }
     int width = 0, height = 0;
     bool opaque = false;
     platform_internal::PixelRows pixels;
     const bool decoded = IsPng(bytes) ? DecodePng(bytes, fromArchive, &width, &height, &pixels, &opaque)
                                       : DecodeWithSdlImage(bytes, &width, &height, &pixels, &opaque);
-    if (!decoded) return -1;
+    if (!decoded) {
+        ReportDataFileProblem(path, "it does not decode as a picture");
+        return -1;
+    }
     ++g_decodeCount;
     KeptPicture picture;
     picture.opaque = opaque;

@@ -196,6 +196,13 @@ void SetDataRoot(const char* folder);
 void SetArchiveExtension(const char* extension);     // "akn"
 void SetArchiveKey(const char* key8);                // the 8-character key the archives were packed with
 
+// Damaged or missing data is said on stderr, once per file and reason:
+// "data file PATH refused: WHY". The game's screens stay as they are.
+void ReportDataFileProblem(const char* path, const char* why);
+// The same for a file that cannot be found, saying where it was looked for
+// (its loose file, its folder's archive and whether that archive is usable).
+void ReportMissingDataFile(const char* path);
+
 int FileSize(const char* path);               // bytes, or -1 when missing
 int FileOpen(const char* path);               // handle, or -1 when missing
 int FileRead(void* buffer, int bytes, int handle);   // bytes actually read (0 at the end)

@@ -13,6 +13,7 @@ packages=(
   fonts-ipafont-gothic
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool
+  clang libclang-rt-14-dev   # the fuzz targets (libFuzzer)
 )
 
 missing=()

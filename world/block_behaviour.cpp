@@ -139,11 +139,11 @@ void StoryTrigger(const BlockFrame& f) {
     if (!Overlaps(HeroineReachBox(), {f.sx, f.sy, f.sx + 40, f.sy + 120})) return;
     bool event = b.Kind == BlockKindEventTrigger1 || b.Kind == BlockKindEventTrigger2;
     int which = (b.Kind == BlockKindEventTrigger1 || b.Kind == BlockKindCutsceneTrigger1) ? 0 : 1;
-    int number = event ? EventTable[AreaNo][RoomNo][which] : CinemaTable[AreaNo][RoomNo][which];
+    int number = event ? RoomEventNumber(AreaNo, RoomNo, which) : RoomCutsceneNumber(AreaNo, RoomNo, which);
     // A table cell of 0 names nothing: no event, and never the staff roll
     // (scene 0), which would mark the story cleared.
     if (event ? number == 0 : !CutscenePlaysInRooms(number)) return;
-    // A number whose flag would lie past the record never starts.
+    // A room off the table, or a number whose flag would lie past the record, never starts.
     int seenOffset = event ? EventFlagOffset(number) : CutsceneFlagOffset(number);
     if (seenOffset < 0 || LiveProgress[seenOffset]) return;
 

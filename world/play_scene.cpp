@@ -1,6 +1,7 @@
 #include "world/play_scene.h"
 
 #include <cstring>
+#include <string>
 
 #include "enemies/alert.h"
 #include "enemies/enemy_pool.h"
@@ -22,6 +23,7 @@
 #include "world/blocks.h"
 #include "world/camera.h"
 #include "world/room_loader.h"
+#include "world/stage_tables.h"
 
 namespace {
 
@@ -104,8 +106,15 @@ void StageLoadingScene(uint32_t) {
     DrawImage(520, 420, LoadingPicture, 1);
     ResetStageState();
     std::memcpy(LiveProgress, SavedProgress, ProgressBytes);
-    // A missing or damaged room file would build a garbage room: stop at the
-    // file error screen instead.
+    // A room that is not on the ship (a damaged save or a script's numbers),
+    // or a missing or damaged room file, would build a garbage room: stop at
+    // the file error screen instead.
+    if (!EditorTestPlay && !RoomOnShip(AreaNo, RoomNo)) {
+        std::string why = "room " + std::to_string(AreaNo + 1) + "-" + std::to_string(RoomNo + 1) + " is not on the ship";
+        ReportDataFileProblem(RoomFileName().c_str(), why.c_str());
+        SwitchScene(SceneFileError);
+        return;
+    }
     if (!EditorTestPlay && !ReadRoomFile()) {
         SwitchScene(SceneFileError);
         return;

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "enemies/alert.h"
 #include "enemies/enemy_pool.h"
+#include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "world/block_kinds.h"
@@ -88,11 +89,33 @@ void PlaceCell(int v, int c, int r) {
 // Room sizes outside 1..3 screens would let the camera leave the grid.
 uint8_t ClampScreens(uint8_t v) { return v < 1 ? 1 : (v > 3 ? 3 : v); }
 
-bool ReadOverride(std::vector<uint8_t>* bytes) {
-    std::ifstream in(RoomOverridePath, std::ios::binary);
-    if (!in) return false;
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+// The stand-in room image: a regular file of 1..3000 bytes, read whole.
+// Returns its size, or -1 (said on stderr) for anything else.
+int ReadOverride(uint8_t* buffer) {
+    const char* path = RoomOverridePath.c_str();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(RoomOverridePath, ec)) {
+        ReportDataFileProblem(path, std::filesystem::exists(RoomOverridePath, ec) ? "it is not a regular file"
+                                                                                  : "missing");
+        return -1;
+    }
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        ReportDataFileProblem(path, "it cannot be opened");
+        return -1;
+    }
+    // One byte more than a room can hold tells an overlong file from a full one.
+    uint8_t extra[RoomImageBytes + 1];
+    size_t size = std::fread(extra, 1, sizeof extra, f);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed || size == 0 || size > RoomImageBytes) {
+        ReportDataFileProblem(path, failed ? "it could not be read"
+                                           : size == 0 ? "it is empty" : "it is longer than 3000 bytes");
+        return -1;
+    }
+    std::memcpy(buffer, extra, size);
+    return static_cast<int>(size);
 }
 
 }  // namespace
@@ -116,15 +139,15 @@ void SetRoomFileOverride(const std::string& path) { RoomOverridePath = path; }
 bool ReadRoomFile() {
     uint8_t buffer[RoomImageBytes];
     int size;
-    if (!RoomOverridePath.empty()) {
-        std::vector<uint8_t> bytes;
-        if (!ReadOverride(&bytes) || bytes.size() > RoomImageBytes) return false;
-        size = static_cast<int>(bytes.size());
-        std::memcpy(buffer, bytes.data(), bytes.size());
-    } else {
-        size = ReadWholeDataFile(RoomFileName().c_str(), buffer, RoomImageBytes);
+    const std::string name = RoomOverridePath.empty() ? RoomFileName() : RoomOverridePath;
+    size = RoomOverridePath.empty() ? ReadWholeDataFile(name.c_str(), buffer, RoomImageBytes) : ReadOverride(buffer);
+    if (size < 0) return false;
+    if (size < RoomMinimumBytes) {
+        std::string why = "it holds " + std::to_string(size) + " bytes, a room needs at least " +
+                          std::to_string(RoomMinimumBytes);
+        ReportDataFileProblem(name.c_str(), why.c_str());
+        return false;
     }
-    if (size < RoomMinimumBytes) return false;
     std::memset(RoomImage, 0, sizeof RoomImage);
     std::memcpy(RoomImage, buffer, size);
     for (int j = 0; j < RoomCellBytes; ++j) MapGrid[j % MapColumns][j / MapColumns] = RoomImage[j];

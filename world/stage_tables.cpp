@@ -1,6 +1,7 @@
 #include "world/stage_tables.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -19,7 +20,12 @@ bool LoadTable(const char* path, const int entries[AreaCount], int width, uint8_
 
     uint8_t buffer[StageTableBytes];
     int size = ReadWholeDataFile(path, buffer, StageTableBytes);
-    if (size < needed) return false;
+    if (size < 0) return false;
+    if (size < needed) {
+        std::string why = "it holds " + std::to_string(size) + " bytes, the table needs " + std::to_string(needed);
+        ReportDataFileProblem(path, why.c_str());
+        return false;
+    }
 
     const uint8_t* next = buffer;
     for (int a = 0; a < AreaCount; ++a)
@@ -34,12 +40,36 @@ bool LoadTable(const char* path, const int entries[AreaCount], int width, uint8_
 
 int ReadWholeDataFile(const char* path, uint8_t* buffer, int capacity) {
     int size = FileSize(path);
-    if (size <= 0 || size > capacity) return -1;
+    if (size < 0) {
+        ReportMissingDataFile(path);
+        return -1;
+    }
+    if (size == 0 || size > capacity) {
+        std::string why = size == 0 ? "it is empty" : "it is longer than " + std::to_string(capacity) + " bytes";
+        ReportDataFileProblem(path, why.c_str());
+        return -1;
+    }
     int handle = FileOpen(path);
-    if (handle == -1) return -1;
+    if (handle == -1) {
+        ReportMissingDataFile(path);
+        return -1;
+    }
     int read = FileRead(buffer, size, handle);
     FileClose(handle);
+    if (read != size) ReportDataFileProblem(path, "it could not be read in full");
     return read == size ? size : -1;
+}
+
+bool RoomOnShip(int area, int room) {
+    return area >= 0 && area < AreaCount && room >= 0 && room < RoomsPerArea[area];
+}
+
+int RoomEventNumber(int area, int room, int which) {
+    return RoomOnShip(area, room) && (which == 0 || which == 1) ? EventTable[area][room][which] : -1;
+}
+
+int RoomCutsceneNumber(int area, int room, int which) {
+    return RoomOnShip(area, room) && (which == 0 || which == 1) ? CinemaTable[area][room][which] : -1;
 }
 
 bool LoadDoorTable() { return LoadTable("bin/Door.tbl", DoorTableEntries, 5, &DoorTable[0][0][0]); }

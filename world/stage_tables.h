@@ -17,6 +17,16 @@ extern uint8_t DoorTable[AreaCount][MaxRoomsPerArea][5];    // five arrival door
 extern uint8_t EventTable[AreaCount][MaxRoomsPerArea][2];   // events of trigger blocks 15 and 16
 extern uint8_t CinemaTable[AreaCount][MaxRoomsPerArea][2];  // cut-scenes of trigger blocks 17 and 18
 
+// True when the room is on the ship's room table: area 0..7 and a room below
+// that area's count. Area and room numbers from outside (saves, scripts, the
+// runner) are checked with it before any table is indexed by them.
+bool RoomOnShip(int area, int room);
+
+// The story event (trigger 0 or 1) or cut-scene number of a room's trigger
+// blocks; -1 for a room not on the table, whose triggers start nothing.
+int RoomEventNumber(int area, int room, int which);
+int RoomCutsceneNumber(int area, int room, int which);
+
 // Each loader reads its file whole and distributes it. A file that is
 // missing, shorter than the table or longer than 3000 bytes is refused: the
 // table stays all zero and the loader returns false.

@@ -179,4 +179,54 @@ TEST_F(Images, ALoosePngWithAWrongChecksumIsRefused) {
     EXPECT_EQ(LoadImage("gsx/damaged.png"), -1);
 }
 
+// Headers claiming sizes no picture of the game has: refused from the header,
+// before a pixel is made, with the file and the claimed size on stderr.
+Bytes PngClaiming(uint32_t width, uint32_t height) {
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) b.push_back(uint8_t(v >> shift));
+    const uint8_t rest[] = {8, 6, 0, 0, 0, 0x12, 0x34, 0x56, 0x78, 0, 0, 0, 10, 'I', 'D', 'A', 'T',
+                            0x78, 0x9C, 0x63, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 'I', 'E', 'N', 'D',
+                            0xAE, 0x42, 0x60, 0x82};
+    b.insert(b.end(), rest, rest + sizeof rest);
+    return b;
+}
+
+Bytes BmpClaiming(int32_t width, int32_t height) {
+    Bytes b = TinyBmp();
+    for (int i = 0; i < 4; ++i) {
+        b[18 + i] = uint8_t(uint32_t(width) >> (8 * i));
+        b[22 + i] = uint8_t(uint32_t(height) >> (8 * i));
+    }
+    b.resize(54);
+    return b;
+}
+
+Bytes JpegClaiming(uint16_t width, uint16_t height) {
+    return {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F', 0xFF, 0xC0, 0, 11, 8, uint8_t(height >> 8), uint8_t(height),
+            uint8_t(width >> 8), uint8_t(width), 1, 1, 0x11, 0, 0xFF, 0xD9};
+}
+
+TEST_F(Images, HeadersClaimingHugeSizesAreRefusedBeforeDecoding) {
+    struct Case {
+        const char* path;
+        Bytes bytes;
+        const char* claim;
+    } cases[] = {
+        {"gsx/huge.png", PngClaiming(30000, 30000), "30000 x 30000"},
+        {"gsx/wide.png", PngClaiming(16384, 4096), "16384 x 4096"},
+        {"gsx/huge.bmp", BmpClaiming(100000, 100000), "100000 x 100000"},
+        {"gsx/upside.bmp", BmpClaiming(8000, -8000), "8000 x 8000"},
+        {"gsx/huge.jpg", JpegClaiming(65000, 65000), "65000 x 65000"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(c.path, c.bytes);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadImage(c.path), -1) << c.path;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(std::string("data file ") + c.path + " refused"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.claim), std::string::npos) << said;
+    }
+}
+
 }  // namespace

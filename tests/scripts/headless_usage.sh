@@ -8,7 +8,7 @@ runner="$game_dir/kagebashiri-headless"
 out="$("$runner" --help 2>&1)"
 grep -q '^usage: kagebashiri-headless' <<<"$out" || { echo "no usage line"; exit 1; }
 if grep -q 'needs a value' <<<"$out"; then echo "--help was taken for an option with a value"; exit 1; fi
-for option in --frames --input --seed --scene --screenshot --dump --room --heroine --room-file --stage --home --cutscene --help; do
+for option in --frames --input --seed --scene --screenshot --dump --room --heroine --room-file --stage --home --data --cutscene --help; do
   grep -qE -- "$option[ ,]" <<<"$out" || { echo "--help does not describe $option"; exit 1; }
 done
 "$runner" -h >/dev/null

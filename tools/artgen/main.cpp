@@ -1,5 +1,9 @@
 // artgen --out DIR --font FONT [--contact DIR] [--only characters|world|interface]
 #include "tools/artgen/art.h"
+#include "tools/artgen/interface/text.h"
+#include "tools/artgen/world/text.h"
+
+#include <cairo.h>
 
 #include <cstdio>
 #include <cstring>
@@ -23,5 +27,13 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "world") ok = art::DrawWorldArt(ctx) && ok;
     if (only.empty() || only == "interface") ok = art::DrawInterfaceArt(ctx) && ok;
     if (only.empty()) ok = art::WriteLayoutFile(ctx) && ok;
+    // Fonts and Cairo's caches are released, so a leak checker sees only real
+    // leaks. Cairo's caches hold the last reference to a face until they are
+    // reset, and the faces read their font files until then.
+    art::world::DropWorldFontFace();
+    art::ui::DropLabelFontFace();
+    cairo_debug_reset_static_data();
+    art::world::CloseWorldFontFile();
+    art::ui::CloseLabelFontFile();
     return ok ? 0 : 1;
 }

@@ -10,7 +10,8 @@
 //                         with their screen objects, as the title would make them
 //   --screenshot FILE.png the back buffer after the last frame
 //   --dump FILE.json      the shared game state after the last frame
-//   --room AREA ROOM      start by loading that room (0-based) as the briefing would
+//   --room AREA ROOM      start by loading that room (0-based) as the briefing would;
+//                         a room that is not on the ship is refused
 //   --heroine N           with --room or --cutscene: play as heroine N (0 or 1)
 //   --room-file FILE      play FILE (a 3000-byte room image) in place of the room's own file
 //   --stage SLOT          test-play editor stage slot SLOT (1..15) as the stage list's
@@ -22,6 +23,8 @@
 //                         player's own settings never change a run
 //   --cutscene N          play cut-scene N: alone in the story scene, or with --room
 //                         in that room from its first play frame
+//   --data DIR            read the game's data (archives, font, loose files) from DIR
+//                         instead of the runner's own folder
 //   --hash-every N        print "frame F hash H" (H: 16 hex digits, a hash of all the
 //                         state the dump shows) after every N-th frame, so that two
 //                         runs that part can be compared line by line
@@ -47,6 +50,7 @@
 #include "shell/scene_objects.h"
 #include "story/cutscene.h"
 #include "world/room_loader.h"
+#include "world/stage_tables.h"
 #include "tools/headless/input_script.h"
 #include "tools/headless/replay_start.h"
 #include "tools/headless/state_dump.h"
@@ -66,6 +70,7 @@ struct Options {
     std::string roomFile;
     int stage = 0;
     std::string home;
+    std::string dataRoot;
     long hashEvery = 0;
     int cutscene = -1;
 };
@@ -76,7 +81,7 @@ void Usage(FILE* out) {
                  "                            [--screenshot FILE.png] [--dump FILE.json]\n"
                  "                            [--room AREA ROOM [--heroine N]] [--room-file FILE]\n"
                  "                            [--stage SLOT]\n"
-                 "                            [--home DIR] [--hash-every N] [--cutscene N] [--help]\n");
+                 "                            [--home DIR] [--data DIR] [--hash-every N] [--cutscene N] [--help]\n");
 }
 
 // The whole usage, for --help: what each option does.
@@ -99,6 +104,7 @@ void Help() {
         "                         play entry does; a fresh home starts with the example stages\n"
         "  --home DIR             keep the files the game writes in DIR (default: a fresh\n"
         "                         folder, removed afterwards)\n"
+        "  --data DIR             read the game's data (archives, font, loose files) from DIR\n"
         "  --hash-every N         print \"frame F hash H\" after every N-th frame (H: a hash of the\n"
         "                         state the dump shows), to find the first frame two runs differ\n"
         "  --cutscene N           play cut-scene N (0..16): alone in the story scene, or with\n"
@@ -156,6 +162,10 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             }
             o->room = static_cast<int>(n);
             ++i;
+            if (!RoomOnShip(o->area, o->room)) {
+                std::fprintf(stderr, "--room %d %d: no such room on the ship\n", o->area, o->room);
+                return false;
+            }
         } else if (a == "--heroine" && ParseLong(value, 0, 1, &n)) {
             o->heroine = static_cast<int>(n);
         } else if (a == "--room-file") {
@@ -166,6 +176,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->home = Absolute(value);
         } else if (a == "--cutscene" && ParseLong(value, 0, 16, &n)) {
             o->cutscene = static_cast<int>(n);
+        } else if (a == "--data") {
+            o->dataRoot = Absolute(value);
         } else if (a == "--hash-every" && ParseLong(value, 1, LONG_MAX, &n)) {
             o->hashEvery = n;
         } else {
@@ -182,7 +194,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
 bool EnterHome(const Options& o, std::string* temporaryHome) {
     ChangeToExecutableDirectory();
     std::error_code ec;
-    SetDataRoot(std::filesystem::current_path(ec).string().c_str());
+    SetDataRoot(o.dataRoot.empty() ? std::filesystem::current_path(ec).string().c_str() : o.dataRoot.c_str());
     std::string home = o.home;
     if (home.empty()) {
         char pattern[] = "/tmp/kagebashiri-home-XXXXXX";

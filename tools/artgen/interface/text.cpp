@@ -40,6 +40,18 @@ bool LoadLabelFont(const std::string& fontPath) {
     return cairo_font_face_status(gFontFace) == CAIRO_STATUS_SUCCESS;
 }
 
+void DropLabelFontFace() {
+    if (gFontFace) cairo_font_face_destroy(gFontFace);
+    gFontFace = nullptr;
+}
+
+void CloseLabelFontFile() {
+    if (gFace) FT_Done_Face(gFace);
+    if (gLibrary) FT_Done_FreeType(gLibrary);
+    gFace = nullptr;
+    gLibrary = nullptr;
+}
+
 void UseLabelFont(cairo_t* cr, double size) {
     cairo_set_font_face(cr, gFontFace);
     cairo_set_font_size(cr, size);

@@ -12,6 +12,10 @@ namespace art::ui {
 
 // Loads the font once for the whole run; false when the file cannot be read.
 bool LoadLabelFont(const std::string& fontPath);
+// Releases the label font at the end of the run: the Cairo face first, then
+// (once Cairo's caches are reset) the font file.
+void DropLabelFontFace();
+void CloseLabelFontFile();
 
 // Selects the label font at a pixel size, with grey anti-aliasing and no
 // hinting, so labels look the same on every machine.

@@ -6,18 +6,35 @@
 
 namespace art::world {
 
+namespace {
+
+cairo_font_face_t* Face = nullptr;
+bool Tried = false;
+FT_Library Library = nullptr;
+FT_Face FtFace = nullptr;
+
+}  // namespace
+
 cairo_font_face_t* WorldFont(const ArtContext& ctx) {
-    static cairo_font_face_t* face = nullptr;
-    static bool tried = false;
-    if (tried) return face;
-    tried = true;
-    static FT_Library library;
-    static FT_Face ftFace;
-    if (FT_Init_FreeType(&library)) return nullptr;
-    if (FT_New_Face(library, ctx.fontPath.c_str(), 0, &ftFace)) return nullptr;
-    // The face lives for the whole run; Cairo keeps its own reference.
-    face = cairo_ft_font_face_create_for_ft_face(ftFace, 0);
-    return face;
+    if (Tried) return Face;
+    Tried = true;
+    if (FT_Init_FreeType(&Library)) return nullptr;
+    if (FT_New_Face(Library, ctx.fontPath.c_str(), 0, &FtFace)) return nullptr;
+    // The face lives until ReleaseWorldFont; Cairo keeps its own reference.
+    Face = cairo_ft_font_face_create_for_ft_face(FtFace, 0);
+    return Face;
+}
+
+void DropWorldFontFace() {
+    if (Face) cairo_font_face_destroy(Face);
+    Face = nullptr;
+}
+
+void CloseWorldFontFile() {
+    if (FtFace) FT_Done_Face(FtFace);
+    if (Library) FT_Done_FreeType(Library);
+    FtFace = nullptr;
+    Library = nullptr;
 }
 
 void TextCentred(cairo_t* cr, cairo_font_face_t* font, double size, double cx, double cy,

@@ -13,6 +13,10 @@ namespace art::world {
 
 // The font face of ctx.fontPath, loaded once; null when it cannot be read.
 cairo_font_face_t* WorldFont(const ArtContext& ctx);
+// Releases the world font at the end of the run: the Cairo face first, then
+// (once Cairo's caches are reset) the font file.
+void DropWorldFontFace();
+void CloseWorldFontFile();
 
 // Lays out text (UTF-8) centred on (cx, cy) at the given pixel size: a dark
 // outline of outlineWidth, then the fill. Does nothing without a font.
