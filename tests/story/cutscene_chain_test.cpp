@@ -88,9 +88,10 @@ TEST(CutsceneChain, EachOpeningPlaysIntoTheHeroinesFirstRoomAndHandsHerOver) {
         int heroine;
         std::vector<int> kinds;
         int area, room;
+        int objectiveArea;  // the area byte of the objective her first words leave
     } cases[] = {
-        {0, {CutscenePrologue, CutsceneShrineFirst, CutsceneGliderFlight, CutsceneArrivalFirst}, 0, 0},
-        {1, {CutsceneShrineSecond, CutsceneHelicopterFlight, CutsceneArrivalSecond}, 2, 4},
+        {0, {CutscenePrologue, CutsceneShrineFirst, CutsceneGliderFlight, CutsceneArrivalFirst}, 0, 0, 1},
+        {1, {CutsceneShrineSecond, CutsceneHelicopterFlight, CutsceneArrivalSecond}, 2, 4, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heroine);
@@ -102,7 +103,7 @@ TEST(CutsceneChain, EachOpeningPlaysIntoTheHeroinesFirstRoomAndHandsHerOver) {
         EXPECT_EQ(AreaNo, c.area);
         EXPECT_EQ(RoomNo, c.room);
         EXPECT_TRUE(BackInPlay());
-        EXPECT_EQ(LiveProgress[SaveObjectiveArea], 1) << "the briefing's first objective is set";
+        EXPECT_EQ(LiveProgress[SaveObjectiveArea], c.objectiveArea) << "the briefing's first objective is set";
         EXPECT_STRNE(CurrentMusicPath(), "") << "the room's music plays";
         ExpectControllable();
     }

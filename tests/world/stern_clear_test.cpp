@@ -25,7 +25,7 @@ TEST(SternClear, ANewGameCrossesTheFirstThreeRoomsUnseen) {
     struct Exit {
         long frame;
         int room;
-    } exits[] = {{905, 0}, {1537, 1}, {2602, 2}};
+    } exits[] = {{6899, 0}, {7531, 1}, {8596, 2}};
     for (const Exit& e : exits) {
         std::string leaving = DumpAfter(e.frame);
         EXPECT_TRUE(Has(leaving, "RoomNo\": " + std::to_string(e.room) + ",")) << e.frame;
@@ -33,7 +33,7 @@ TEST(SternClear, ANewGameCrossesTheFirstThreeRoomsUnseen) {
         EXPECT_TRUE(Has(leaving, "PlayerHP\": 100,")) << "room " << e.room;
         EXPECT_TRUE(Has(leaving, "TimesDetected\": 0,")) << "room " << e.room;
     }
-    std::string briefing = DumpAfter(2662);
+    std::string briefing = DumpAfter(8656);
     EXPECT_TRUE(Has(briefing, "SceneState\": 12,"));
     EXPECT_TRUE(Has(briefing, "MissionRoom\": 2,")) << "at the junction of 1-3 and 1-4";
 }

@@ -21,7 +21,7 @@ bool Has(const std::string& dump, const std::string& keyAndValue) {
 }
 
 TEST(SternWalk, FromTheTitleThroughTheFirstRoomIntoTheNext) {
-    constexpr int AtTheDoor = 6874;  // the frame she is at the first room's exit door
+    constexpr int AtTheDoor = 6899;  // the frame she is at the first room's exit door
     harness::ReplaySetup setup;
     setup.input = "stern_walk";
     ASSERT_TRUE(harness::StartReplay(setup));
