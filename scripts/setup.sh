@@ -13,6 +13,7 @@ packages=(
   fonts-ipafont-gothic
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool
+  desktop-file-utils appstream
 )
 
 missing=()
