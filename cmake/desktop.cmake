@@ -10,7 +10,7 @@ set(KAGE_APP_ID "io.kagebashiri.UnitA")
 set(KAGE_ICON_DIR "${CMAKE_BINARY_DIR}/icons")
 # The heroine's portrait, cut to her face.
 set(KAGE_ICON_SOURCE "${KAGE_CONTENT_DIR}/evx/ayune.png")
-set(KAGE_ICON_CROP 205 40 400)
+set(KAGE_ICON_CROP 25 18 250)
 
 set(_icon_outputs)
 foreach(size 48 128 256)

@@ -64,6 +64,8 @@ kill -0 "$game_pid" 2>/dev/null || { cat "$work/game.log"; fail "the installed g
 kill "$game_pid" 2>/dev/null
 wait "$game_pid" 2>/dev/null
 game_pid=
+# A game that misses its data says so (font, archives) and shows its error screen.
+if grep -Eiq "couldn't open|unusable|missing" "$work/game.log"; then cat "$work/game.log"; fail "the installed game did not find its data"; fi
 [ -f "$user/pre.dat" ] || fail "settings in the XDG folder"
 [ -d "$user/data" ] || fail "the save folder in the XDG folder"
 ls "$user/stage/"*.stg >/dev/null 2>&1 || fail "example stages copied into the XDG folder"

@@ -58,8 +58,8 @@ cairo_surface_t* DrawIcon(cairo_surface_t* picture, const Options& o, int size) 
     const double inner = size - 2 * margin;
     RoundedSquare(cr, inner, inner / 6);
     cairo_pattern_t* night = cairo_pattern_create_linear(0, 0, 0, inner);
-    cairo_pattern_add_color_stop_rgb(night, 0, 0.10, 0.13, 0.28);
-    cairo_pattern_add_color_stop_rgb(night, 1, 0.02, 0.03, 0.09);
+    cairo_pattern_add_color_stop_rgb(night, 0, 0.42, 0.52, 0.72);
+    cairo_pattern_add_color_stop_rgb(night, 1, 0.16, 0.22, 0.40);
     cairo_set_source(cr, night);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(night);
