@@ -26,7 +26,15 @@ int WritePng(const uint32_t* pixels, const char* pngPath) {
     return result;
 }
 
-std::thread g_writer;                // the background write, joinable while it may run
+// The background write. Joined on the way out too, so a program that ends
+// while a picture is being written finishes the file instead of aborting.
+struct Writer {
+    std::thread thread;
+    ~Writer() {
+        if (thread.joinable()) thread.join();
+    }
+};
+Writer g_writer;
 std::atomic<int> g_writeResult{0};   // 0 writing or none, 1 written, -1 failed
 std::atomic<bool> g_writing{false};
 
@@ -47,7 +55,7 @@ int SaveScreenshotInBackground(const char* pngPath) {
     std::memcpy(copy.data(), BackBufferPixels(), copy.size() * sizeof(uint32_t));
     g_writeResult = 0;
     g_writing = true;
-    g_writer = std::thread([pixels = std::move(copy), path = std::string(pngPath)] {
+    g_writer.thread = std::thread([pixels = std::move(copy), path = std::string(pngPath)] {
         g_writeResult = WritePng(pixels.data(), path.c_str()) == 0 ? 1 : -1;
         g_writing = false;
     });
@@ -57,5 +65,5 @@ int SaveScreenshotInBackground(const char* pngPath) {
 int ScreenshotWriteResult() { return g_writing ? 0 : g_writeResult.load(); }
 
 void FinishScreenshotWrites() {
-    if (g_writer.joinable()) g_writer.join();
+    if (g_writer.thread.joinable()) g_writer.thread.join();
 }
