@@ -77,6 +77,7 @@ uint32_t g_padPressedSinceRead = 0;
 // the same frame) sees the same short taps.
 bool g_padReadSincePump = false;
 
+int g_screenshotKeyPresses = 0;   // F12 presses not yet taken by the game
 int g_mousePressedDuringPump = 0;
 int g_wheelNotches = 0;
 
@@ -135,6 +136,7 @@ void ResetInput() {
     std::memset(g_keyPressedSinceRead, 0, sizeof g_keyPressedSinceRead);
     g_mousePressedDuringPump = 0;
     g_wheelNotches = 0;
+    g_screenshotKeyPresses = 0;
     g_injectedPad = 0;
     g_injectedMouseX = g_injectedMouseY = g_injectedButtons = 0;
     g_injectedKeys.clear();
@@ -149,6 +151,7 @@ void CloseControllers() {
 
 void InputKeyEvent(int usbKeyUsage, bool down) {
     if (usbKeyUsage < 0 || usbKeyUsage >= SDL_NUM_SCANCODES) return;
+    if (usbKeyUsage == SDL_SCANCODE_F12 && down && !g_keyHeld[usbKeyUsage]) ++g_screenshotKeyPresses;
     g_keyHeld[usbKeyUsage] = down;
     if (down) g_keyPressedSinceRead[usbKeyUsage] = true;
 }
@@ -254,4 +257,10 @@ void SetInjectedInput(uint32_t pad, int mouseX, int mouseY, int mouseButtons, in
 void SetInjectedKey(int scanCode, int down) {
     if (down) g_injectedKeys.insert(scanCode);
     else g_injectedKeys.erase(scanCode);
+}
+
+int TakeScreenshotKeyPresses() {
+    int presses = g_screenshotKeyPresses;
+    g_screenshotKeyPresses = 0;
+    return presses;
 }

@@ -149,6 +149,16 @@ int PresentedFrameCount();                    // FlipScreen calls since start (h
 // The back buffer: 800 x 600 pixels, 0x00RRGGBB, row after row.
 const uint32_t* BackBufferPixels();
 int SaveScreenshot(const char* pngPath);      // 0 on success
+// Copies the back buffer now and writes it as a PNG on a worker thread, so the
+// frame goes on at once. 0 when the write was started; -1 while another is
+// still being written or the copy could not be made.
+int SaveScreenshotInBackground(const char* pngPath);
+// The last background write: 0 still writing (or none yet), 1 written, -1 failed.
+int ScreenshotWriteResult();
+void FinishScreenshotWrites();                // waits for a write in flight
+// Presses of the screenshot key (F12) since the previous call; holding it
+// down counts once.
+int TakeScreenshotKeyPresses();
 
 // ---------------------------------------------------------------------------
 // Text, drawn with the bundled Japanese font. Strings are Shift-JIS (code page 932).

@@ -154,6 +154,7 @@ int PlatformInit() {
 
 void PlatformEnd() {
     if (!g_initialised) return;
+    FinishScreenshotWrites();   // a screenshot taken just before quitting still lands
     platform_internal::DeleteAllTextInputs();
     platform_internal::CloseAudio();
     platform_internal::CloseFont();

@@ -14,6 +14,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool
   clang libclang-rt-14-dev   # the fuzz targets (libFuzzer)
+  desktop-file-utils appstream
 )
 
 missing=()

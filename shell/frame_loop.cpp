@@ -5,6 +5,7 @@
 #include "flow/write_failure_notice.h"
 #include "platform/platform.h"
 #include "shell/frame_pacing.h"
+#include "shell/screenshot_key.h"
 #include "shell/game_state.h"
 #include "shell/scene_objects.h"
 #include "shell/scene_table.h"
@@ -87,6 +88,7 @@ void RunFrameWork() {
     if (ActiveEventScript) ActiveEventScript->Update(pad);
     if (PlayerState == HeroineDown || PlayerState == HeroineDownOverlay) GameOverOverlay(pad);
     DrawWriteFailureNotice();
+    HandleScreenshotKey();
     DeleteEndedSceneObjects();
 }
 
