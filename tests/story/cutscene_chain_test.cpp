@@ -139,7 +139,7 @@ TEST(CutsceneChain, EachEndingLeadsThroughTheStaffRollAndTheNoticesToTheTitle) {
     for (int heroine : {0, 1}) {
         SCOPED_TRACE(heroine);
         ASSERT_TRUE(harness::StartGame(SceneStageLoading));
-        StartInRoom(0, 0, heroine);
+        StartInRoom(heroine ? 2 : 0, heroine ? 4 : 0, heroine);   // each heroine's first room
         SaveSlot = 2;
         harness::RunFrames(2);
         ASSERT_EQ(SceneState, ScenePlay);

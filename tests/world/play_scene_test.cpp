@@ -26,9 +26,10 @@ void EnterRoom(int area, int room) {
 TEST(TestShip, EveryRoomLoadsIntoThePlayScene) {
     struct Case {
         int heroine, area, room;
-    } cases[] = {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {1, 0, 0}, {1, 0, 1},
-                 {1, 0, 2}, {1, 0, 3}, {1, 0, 4}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {0, 4, 0},
-                 {0, 5, 0}, {0, 6, 0}, {0, 7, 0}};
+    } cases[] = {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {1, 2, 3}, {1, 2, 4},
+                 {1, 2, 5}, {1, 2, 6}, {1, 3, 0}, {1, 3, 1}, {1, 5, 0}, {1, 5, 2}, {1, 5, 3},
+                 {1, 5, 5}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {0, 4, 0}, {0, 5, 0}, {0, 6, 0},
+                 {0, 7, 0}};
     for (const auto& c : cases) {
         ASSERT_TRUE(harness::StartGame(SceneStageLoading));
         Heroine = static_cast<uint8_t>(c.heroine);
