@@ -81,6 +81,15 @@ std::string ReplayDump() { return DumpGameState(Current.frame); }
 
 uint64_t ReplayHash() { return StateHash(Current.frame); }
 
+std::string ReplayDumpAfter(long frame) {
+    PlayReplayTo(frame);
+    return ReplayDump();
+}
+
+bool DumpHas(const std::string& dump, const std::string& keyAndValue) {
+    return dump.find("\"" + keyAndValue) != std::string::npos;
+}
+
 int DumpNumber(const std::string& dump, const std::string& key) {
     std::smatch m;
     if (!std::regex_search(dump, m, std::regex("\"" + key + "\": (-?[0-9]+)"))) return -9999;

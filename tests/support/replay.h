@@ -32,6 +32,12 @@ long ReplayFrame();
 std::string ReplayDump();
 uint64_t ReplayHash();
 
+// Plays on to `frame` and returns the dump there.
+std::string ReplayDumpAfter(long frame);
+
+// Whether the dump holds `"keyAndValue` (a key's name and the start of its value).
+bool DumpHas(const std::string& dump, const std::string& keyAndValue);
+
 // Reading a dump: the first number under the key (-9999 when missing), the
 // first string under it, and the numbers of a one-line array under it.
 int DumpNumber(const std::string& dump, const std::string& key);

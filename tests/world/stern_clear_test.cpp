@@ -9,15 +9,6 @@
 
 namespace {
 
-std::string DumpAfter(long frames) {
-    harness::PlayReplayTo(frames);
-    return harness::ReplayDump();
-}
-
-bool Has(const std::string& dump, const std::string& keyAndValue) {
-    return dump.find("\"" + keyAndValue) != std::string::npos;
-}
-
 TEST(SternClear, ANewGameCrossesTheFirstThreeRoomsUnseen) {
     harness::ReplaySetup setup;
     setup.input = "stern_clear";
@@ -27,15 +18,15 @@ TEST(SternClear, ANewGameCrossesTheFirstThreeRoomsUnseen) {
         int room;
     } exits[] = {{6899, 0}, {7531, 1}, {8596, 2}};
     for (const Exit& e : exits) {
-        std::string leaving = DumpAfter(e.frame);
-        EXPECT_TRUE(Has(leaving, "RoomNo\": " + std::to_string(e.room) + ",")) << e.frame;
-        EXPECT_TRUE(Has(leaving, "PlayerState\": 40,")) << "room " << e.room << " left by its door";
-        EXPECT_TRUE(Has(leaving, "PlayerHP\": 100,")) << "room " << e.room;
-        EXPECT_TRUE(Has(leaving, "TimesDetected\": 0,")) << "room " << e.room;
+        std::string leaving = harness::ReplayDumpAfter(e.frame);
+        EXPECT_TRUE(harness::DumpHas(leaving, "RoomNo\": " + std::to_string(e.room) + ",")) << e.frame;
+        EXPECT_TRUE(harness::DumpHas(leaving, "PlayerState\": 40,")) << "room " << e.room << " left by its door";
+        EXPECT_TRUE(harness::DumpHas(leaving, "PlayerHP\": 100,")) << "room " << e.room;
+        EXPECT_TRUE(harness::DumpHas(leaving, "TimesDetected\": 0,")) << "room " << e.room;
     }
-    std::string briefing = DumpAfter(8656);
-    EXPECT_TRUE(Has(briefing, "SceneState\": 12,"));
-    EXPECT_TRUE(Has(briefing, "MissionRoom\": 2,")) << "at the junction of 1-3 and 1-4";
+    std::string briefing = harness::ReplayDumpAfter(8656);
+    EXPECT_TRUE(harness::DumpHas(briefing, "SceneState\": 12,"));
+    EXPECT_TRUE(harness::DumpHas(briefing, "MissionRoom\": 2,")) << "at the junction of 1-3 and 1-4";
 }
 
 }  // namespace
