@@ -50,6 +50,7 @@ void DrawHighlightGlow(cairo_t* cr, double w, double h) {
     cairo_set_source(cr, fill);
     cairo_rectangle(cr, 0, 3, w, h - 6);
     cairo_fill(cr);
+    cairo_pattern_destroy(fill);
     EllipseGlow(cr, -30, 0, 120, h, kCyanHi, 0.35);
 }
 
