@@ -1,7 +1,7 @@
-// A new game played by recorded input through the rooms of the stern and the
-// general quarters in the story's order, every target shot: each room left by
-// a door with all its targets down, in a state to go on, and the map marking
-// every room of the way as cleared.
+// A new game played by recorded input through every room of the stern in the
+// story's order, every target shot: each room left by a door with all its
+// targets down, in a state to go on, unseen, and at the junction of the
+// general quarters the map marking every room of the stern as cleared.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -17,6 +17,7 @@ namespace {
 constexpr int RoomCleared = 3;
 constexpr int RoomStatesFirst = 71;
 constexpr int BestTargetsFirst = 300;
+constexpr int RedCardKey = 61;   // story item byte of the crew square's card key
 
 struct RoomExit {
     long frame;    // the frame she is going through the door
@@ -33,6 +34,7 @@ const RoomExit Exits[] = {
     {9380, 0, 2, 3, true, "1-3, by the catwalk door"},
     {10396, 0, 4, 2, true, "1-5"},
     {11010, 0, 2, 3, false, "1-3 again, by the far door"},
+    {13642, 0, 3, 2, true, "1-4"},
 };
 
 // Ship room number as the save record counts them: the stern's five rooms,
@@ -51,13 +53,16 @@ TEST(Areas12Clear, EveryRoomIsLeftByADoorWithAllItsTargetsDown) {
         EXPECT_GE(harness::DumpNumber(leaving, "PlayerHP"), 50) << e.name;
         EXPECT_EQ(harness::DumpNumber(leaving, "TimesDetected"), 0) << e.name;
         EXPECT_EQ(harness::DumpNumber(leaving, "TargetsInRoom"), e.targets) << e.name;
-        if (e.clears) EXPECT_EQ(harness::DumpNumber(leaving, "TargetsDestroyed"), e.targets) << e.name;
+        if (e.clears) {
+            EXPECT_EQ(harness::DumpNumber(leaving, "TargetsDestroyed"), e.targets) << e.name;
+        }
     }
     std::string briefing = harness::ReplayDumpAfter(Exits[std::size(Exits) - 1].frame + 60);
     EXPECT_TRUE(harness::DumpHas(briefing, "SceneState\": 12,"));
-    EXPECT_EQ(harness::DumpNumber(briefing, "MissionRoom"), 2) << "at the junction of 1-3 and 1-4";
+    EXPECT_EQ(harness::DumpNumber(briefing, "MissionRoom"), 3) << "at the junction of 1-4 and 2-1";
     std::vector<int> saved = harness::DumpNumbers(briefing, "SavedProgress");
     ASSERT_GE(saved.size(), size_t{BestTargetsFirst + 16});
+    EXPECT_EQ(saved[RedCardKey], 1) << "the crew square's shutter key is hers";
     for (const RoomExit& e : Exits) {
         int room = ShipRoom(e.area, e.room);
         EXPECT_EQ(saved[RoomStatesFirst + room], RoomCleared) << e.name << " marked cleared on the map";
