@@ -1,0 +1,73 @@
+// A new game played by recorded input through every room of the stern in the
+// story's order, every target shot: each room left by a door with all its
+// targets down, in a state to go on, unseen, and at the junction of the
+// general quarters the map marking every room of the stern as cleared.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/support/replay.h"
+
+namespace {
+
+// Map state of a room whose targets have all been destroyed, and where the
+// save record keeps the rooms' map states and best target counts.
+constexpr int RoomCleared = 3;
+constexpr int RoomStatesFirst = 71;
+constexpr int BestTargetsFirst = 300;
+constexpr int RedCardKey = 61;   // story item byte of the crew square's card key
+
+struct RoomExit {
+    long frame;    // the frame she is going through the door
+    int area, room;
+    int targets;   // the room's targets
+    bool clears;   // all of them shot on this visit (a room walked through again
+                   // has its targets back, but the map keeps it cleared)
+    const char* name;
+};
+
+const RoomExit Exits[] = {
+    {7288, 0, 0, 1, true, "1-1"},
+    {8094, 0, 1, 2, true, "1-2"},
+    {9380, 0, 2, 3, true, "1-3, by the catwalk door"},
+    {10396, 0, 4, 2, true, "1-5"},
+    {11010, 0, 2, 3, false, "1-3 again, by the far door"},
+    {13642, 0, 3, 2, true, "1-4"},
+};
+
+// Ship room number as the save record counts them: the stern's five rooms,
+// then the general quarters'.
+int ShipRoom(int area, int room) { return (area == 0 ? 0 : 5) + room; }
+
+TEST(Areas12Clear, EveryRoomIsLeftByADoorWithAllItsTargetsDown) {
+    harness::ReplaySetup setup;
+    setup.input = "areas12_clear";
+    ASSERT_TRUE(harness::StartReplay(setup));
+    for (const RoomExit& e : Exits) {
+        std::string leaving = harness::ReplayDumpAfter(e.frame);
+        EXPECT_EQ(harness::DumpNumber(leaving, "AreaNo"), e.area) << e.name;
+        EXPECT_EQ(harness::DumpNumber(leaving, "RoomNo"), e.room) << e.name;
+        EXPECT_EQ(harness::DumpNumber(leaving, "PlayerState"), 40) << e.name << " left by a door";
+        EXPECT_GE(harness::DumpNumber(leaving, "PlayerHP"), 50) << e.name;
+        EXPECT_EQ(harness::DumpNumber(leaving, "TimesDetected"), 0) << e.name;
+        EXPECT_EQ(harness::DumpNumber(leaving, "TargetsInRoom"), e.targets) << e.name;
+        if (e.clears) {
+            EXPECT_EQ(harness::DumpNumber(leaving, "TargetsDestroyed"), e.targets) << e.name;
+        }
+    }
+    std::string briefing = harness::ReplayDumpAfter(Exits[std::size(Exits) - 1].frame + 60);
+    EXPECT_TRUE(harness::DumpHas(briefing, "SceneState\": 12,"));
+    EXPECT_EQ(harness::DumpNumber(briefing, "MissionRoom"), 3) << "at the junction of 1-4 and 2-1";
+    std::vector<int> saved = harness::DumpNumbers(briefing, "SavedProgress");
+    ASSERT_GE(saved.size(), size_t{BestTargetsFirst + 16});
+    EXPECT_EQ(saved[RedCardKey], 1) << "the crew square's shutter key is hers";
+    for (const RoomExit& e : Exits) {
+        int room = ShipRoom(e.area, e.room);
+        EXPECT_EQ(saved[RoomStatesFirst + room], RoomCleared) << e.name << " marked cleared on the map";
+        EXPECT_EQ(saved[BestTargetsFirst + room], e.targets) << e.name << " best targets";
+    }
+}
+
+}  // namespace
