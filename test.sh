@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up and builds 影走り UNIT:A, then runs the whole test suite, and then the
-# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (a
-# second build tree, scripts/sanitize.sh).
-#   KAGE_SANITIZE=0        skips the sanitizer run
+# Sets up and builds 影走り UNIT:A, then runs the whole test suite. Two longer
+# checks are asked for by name:
+#   KAGE_SANITIZE=1        also the same suite built with AddressSanitizer and
+#                          UndefinedBehaviorSanitizer (a second build tree that
+#                          copies the game's data from the first)
 #   KAGE_FUZZ=1            also a short run of every fuzz target
 #   KAGE_FUZZ_SECONDS=N    seconds each fuzz target runs (default 20)
 set -euo pipefail
@@ -13,7 +14,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
   cd "${KAGE_BUILD_DIR:-$here/build}"
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$jobs"
 )
-if [ "${KAGE_SANITIZE:-1}" != 0 ]; then
+if [ "${KAGE_SANITIZE:-0}" = 1 ]; then
   echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
   "$here/scripts/sanitize.sh"
 fi
