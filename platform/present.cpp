@@ -118,6 +118,11 @@ namespace platform_internal {
 // back to its surface); otherwise 1:1 takes the surface and anything else the
 // renderer, each falling back on the other.
 bool ChoosePresentPath(SDL_Window* window) {
+    // The window's own surface as the system's plain image (on X11 shared
+    // memory), not one SDL backs with a renderer of its own: such a surface
+    // would keep the scaling renderer from ever being made once the player
+    // resizes the window or goes full screen.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     g_window = window;
     if (!window) {
         g_path = PresentPath::None;

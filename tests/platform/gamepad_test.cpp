@@ -113,8 +113,7 @@ TEST_F(GamepadInPlay, PulledOutMidPlayLeavesNothingHeld) {
 // triggers then slide the briefing's map like Page Down and Delete.
 TEST(Gamepad, ALayoutFileMakesAnUnknownJoystickAPad) {
     if (PlatformIsRunning()) GTEST_SKIP() << "a game session is running in this program";
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform_test::UseDummyDrivers();
     const int wasHeadless = PlatformIsHeadless();
     enum Where { Nowhere, BesideTheData, InThePlayersFolder };
     for (Where where : {Nowhere, BesideTheData, InThePlayersFolder}) {

@@ -24,14 +24,21 @@
 
 namespace platform_test {
 
+// SDL's dummy drivers, with pads heard without the keyboard focus: the dummy
+// window never gets it, and SDL gives pad presses only to a focused window.
+inline void UseDummyDrivers() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+}
+
 class WindowedGame {
 public:
     // Starts the game with its settings and saves in a scratch folder, then
     // puts it in `scene` (its set-up runs in the first frame).
     explicit WindowedGame(int scene) {
         if (platform_internal::PlatformIsRunning()) return;
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        UseDummyDrivers();
         char cwd[4096];
         previousFolder_ = getcwd(cwd, sizeof cwd) ? cwd : ".";
         previousDataRoot_ = platform_internal::CurrentArchiveSettings().dataRoot;
