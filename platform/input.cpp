@@ -59,7 +59,7 @@ constexpr ButtonBit ButtonBits[] = {
 };
 
 constexpr int StickDeadZone = 12000;   // of 32767: a resting stick never walks
-constexpr int TriggerPulled = 16000;   // of 32767: a trigger counts once half pulled
+constexpr int TriggerPulled = 24000;   // of 32767: a trigger counts once pulled three quarters
 
 // The pad's layouts beyond SDL's own: a file of that name beside the game's
 // data, then one in the player's data folder (a later line for the same pad

@@ -124,9 +124,10 @@ TEST(Gamepad, ALayoutFileMakesAnUnknownJoystickAPad) {
         setenv("XDG_DATA_HOME", (folder.path() + "/xdg").c_str(), 1);
         const int pad = AttachVirtualPad(false);   // plugged in before the game starts
         ASSERT_GE(pad, 0);
-        // Its button 3 is the pad's A, its axes 4 and 5 the triggers.
+        // Its button 3 is the pad's A, its axes 4 and 5 the triggers (a file's
+        // lines are read for the platform they name).
         const std::string layout =
-            VirtualPadGuid(pad) + ",Test Stick,a:b3,b:b0,lefttrigger:a4,righttrigger:a5,\n";
+            VirtualPadGuid(pad) + ",Test Stick,a:b3,b:b0,lefttrigger:a4,righttrigger:a5,platform:Linux,\n";
         if (where == BesideTheData) platform_test::WriteBytes("gamecontrollerdb.txt", platform_test::BytesOf(layout));
         if (where == InThePlayersFolder)
             platform_test::WriteBytes("xdg/kagebashiri/gamecontrollerdb.txt", platform_test::BytesOf(layout));
