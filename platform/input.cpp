@@ -1,13 +1,18 @@
 // Keyboard, joypad 1 and mouse, turned into the game's pad bits, key codes
-// and mouse state. In headless mode everything comes from SetInjectedInput
-// and SetInjectedKey instead.
+// and mouse state. Joypad 1 is the first pad plugged in: pads may come and go
+// while the game runs, and when it goes the next one takes its place. In
+// headless mode everything comes from SetInjectedInput and SetInjectedKey
+// instead.
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/services.h"
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -54,6 +59,12 @@ constexpr ButtonBit ButtonBits[] = {
 };
 
 constexpr int StickDeadZone = 12000;   // of 32767: a resting stick never walks
+constexpr int TriggerPulled = 24000;   // of 32767: a trigger counts once pulled three quarters
+
+// The pad's layouts beyond SDL's own: a file of that name beside the game's
+// data, then one in the player's data folder (a later line for the same pad
+// wins). SDL_GAMECONTROLLERCONFIG, read by SDL itself, outranks both.
+constexpr const char* MappingFileName = "gamecontrollerdb.txt";
 
 // The game's key codes for IsKeyDown.
 struct KeyCode {
@@ -78,12 +89,20 @@ uint32_t g_padPressedSinceRead = 0;
 bool g_padReadSincePump = false;
 
 int g_screenshotKeyPresses = 0;   // F12 presses not yet taken by the game
+int g_fullScreenKeyPresses = 0;   // F11 or Alt+Enter presses not yet taken
 int g_mousePressedDuringPump = 0;
 int g_wheelNotches = 0;
 
 uint32_t g_injectedPad = 0;
 int g_injectedMouseX = 0, g_injectedMouseY = 0, g_injectedButtons = 0;
 std::set<int> g_injectedKeys;
+
+// F11, or Enter with an Alt key held, switches between window and full screen.
+bool IsFullScreenKey(int usbKeyUsage) {
+    if (usbKeyUsage == SDL_SCANCODE_F11) return true;
+    const bool enter = usbKeyUsage == SDL_SCANCODE_RETURN || usbKeyUsage == SDL_SCANCODE_KP_ENTER;
+    return enter && (g_keyHeld[SDL_SCANCODE_LALT] || g_keyHeld[SDL_SCANCODE_RALT]);
+}
 
 uint32_t BitForButton(uint8_t button) {
     for (const ButtonBit& b : ButtonBits)
@@ -112,6 +131,19 @@ void OpenFirstController() {
     }
 }
 
+bool TriggerPulledOn(SDL_GameControllerAxis trigger) {
+    return g_pad && SDL_GameControllerGetAxis(g_pad, trigger) > TriggerPulled;
+}
+
+void LoadMappingFile(const std::string& path) {
+    if (path.empty() || SDL_GameControllerAddMappingsFromFile(path.c_str()) >= 0) return;
+    // A missing file is the usual case; only a file that is there but unreadable is worth a word.
+    if (SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb")) {
+        SDL_RWclose(f);
+        std::fprintf(stderr, "pad layouts in %s not read: %s\n", path.c_str(), SDL_GetError());
+    }
+}
+
 uint32_t ControllerBits() {
     if (!g_pad) return 0;
     uint32_t bits = g_padPressedSinceRead;
@@ -137,9 +169,19 @@ void ResetInput() {
     g_mousePressedDuringPump = 0;
     g_wheelNotches = 0;
     g_screenshotKeyPresses = 0;
+    g_fullScreenKeyPresses = 0;
     g_injectedPad = 0;
     g_injectedMouseX = g_injectedMouseY = g_injectedButtons = 0;
     g_injectedKeys.clear();
+}
+
+void OpenControllers() {
+    LoadMappingFile(DataRootPath(MappingFileName));
+    const std::string userFolder = UserDataFolder();
+    if (!userFolder.empty()) LoadMappingFile(userFolder + "/" + MappingFileName);
+    // A pad that only a file's layout makes usable was plugged in before the
+    // layouts were known, and SDL announces no new pad for it.
+    OpenFirstController();
 }
 
 void CloseControllers() {
@@ -151,7 +193,9 @@ void CloseControllers() {
 
 void InputKeyEvent(int usbKeyUsage, bool down) {
     if (usbKeyUsage < 0 || usbKeyUsage >= SDL_NUM_SCANCODES) return;
-    if (usbKeyUsage == SDL_SCANCODE_F12 && down && !g_keyHeld[usbKeyUsage]) ++g_screenshotKeyPresses;
+    const bool newPress = down && !g_keyHeld[usbKeyUsage];
+    if (usbKeyUsage == SDL_SCANCODE_F12 && newPress) ++g_screenshotKeyPresses;
+    if (newPress && IsFullScreenKey(usbKeyUsage)) ++g_fullScreenKeyPresses;
     g_keyHeld[usbKeyUsage] = down;
     if (down) g_keyPressedSinceRead[usbKeyUsage] = true;
 }
@@ -212,8 +256,11 @@ uint32_t ReadPad(int source) {
     return bits;
 }
 
+// The pad's triggers stand for the two keys that slide the briefing's map.
 int IsKeyDown(int scanCode) {
     if (PlatformIsHeadless() && g_injectedKeys.count(scanCode)) return 1;
+    if (scanCode == KeyPageDown && TriggerPulledOn(SDL_CONTROLLER_AXIS_TRIGGERLEFT)) return 1;
+    if (scanCode == KeyDelete && TriggerPulledOn(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)) return 1;
     for (const KeyCode& k : KeyCodes)
         if (k.code == scanCode) return g_keyHeld[k.key] ? 1 : 0;
     return 0;
@@ -257,6 +304,12 @@ void SetInjectedInput(uint32_t pad, int mouseX, int mouseY, int mouseButtons, in
 void SetInjectedKey(int scanCode, int down) {
     if (down) g_injectedKeys.insert(scanCode);
     else g_injectedKeys.erase(scanCode);
+}
+
+int TakeFullScreenKeyPresses() {
+    int presses = g_fullScreenKeyPresses;
+    g_fullScreenKeyPresses = 0;
+    return presses;
 }
 
 int TakeScreenshotKeyPresses() {

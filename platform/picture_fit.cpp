@@ -41,6 +41,15 @@ void WindowToPicture(const PictureRect& r, int windowX, int windowY, int* x, int
     *y = static_cast<int>(FloorDiv((int64_t{windowY} - r.y) * ScreenHeight, r.height));
 }
 
+void PointerToPicture(const PictureRect& r, const WindowScale& scale, int pointerX, int pointerY, int* x, int* y) {
+    int64_t pixelX = pointerX, pixelY = pointerY;
+    if (scale.pointsWidth > 0 && scale.pointsHeight > 0) {
+        pixelX = FloorDiv(pixelX * scale.pixelsWidth, scale.pointsWidth);
+        pixelY = FloorDiv(pixelY * scale.pixelsHeight, scale.pointsHeight);
+    }
+    WindowToPicture(r, static_cast<int>(pixelX), static_cast<int>(pixelY), x, y);
+}
+
 void PictureToWindow(const PictureRect& r, int x, int y, int* windowX, int* windowY) {
     *windowX = r.x + static_cast<int>(FloorDiv(int64_t{x} * r.width, ScreenWidth));
     *windowY = r.y + static_cast<int>(FloorDiv(int64_t{y} * r.height, ScreenHeight));

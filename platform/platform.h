@@ -16,7 +16,9 @@
 // ---------------------------------------------------------------------------
 // Window, start-up and teardown
 
-void ChangeWindowMode(int windowed);          // 1 = window; call before PlatformInit
+// 1 = a resizable window, 0 = full screen at the desktop's own resolution.
+// Called before PlatformInit; called later it switches the open window at once.
+void ChangeWindowMode(int windowed);
 void SetWindowTitle(const char* text);        // UTF-8 caption
 void SetLogEnabled(int enabled);              // the game passes 0
 void SetScreenMode(int width, int height, int bits, int refresh);
@@ -159,6 +161,10 @@ void FinishScreenshotWrites();                // waits for a write in flight
 // Presses of the screenshot key (F12) since the previous call; holding it
 // down counts once.
 int TakeScreenshotKeyPresses();
+// Presses of the full-screen keys (F11, or Enter with Alt held) since the
+// previous call; holding a key down counts once. The game decides the mode
+// and sets it with ChangeWindowMode.
+int TakeFullScreenKeyPresses();
 
 // ---------------------------------------------------------------------------
 // Text, drawn with the bundled Japanese font. Strings are Shift-JIS (code page 932).

@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* FontPath = "font/ipag.ttf";
 constexpr int IconSize = 32;
+// The smallest window the player may drag it to: the picture at 2:5 scale.
+constexpr int MinimumWindowWidth = 320;
+constexpr int MinimumWindowHeight = 240;
 
 // Settings the game makes before PlatformInit.
 bool g_windowed = false;
@@ -59,7 +62,8 @@ bool OpenWindow() {
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::fprintf(stderr, "no joypad support: %s\n", SDL_GetError());
-    const uint32_t flags = g_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen covers the desktop at its own resolution: the display's mode never changes.
+    const uint32_t flags = SDL_WINDOW_RESIZABLE | (g_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     using platform_internal::ScreenHeight;
     using platform_internal::ScreenWidth;
     g_window = SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -68,9 +72,16 @@ bool OpenWindow() {
         std::fprintf(stderr, "cannot open the game window: %s\n", SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(g_window, MinimumWindowWidth, MinimumWindowHeight);
     ApplyIcon();
     SDL_ShowCursor(g_cursorVisible ? SDL_ENABLE : SDL_DISABLE);
     return true;
+}
+
+bool IsAltEnter(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+    const SDL_Keycode key = e.key.keysym.sym;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
 }
 
 void CloseWindow() {
@@ -93,15 +104,18 @@ void PumpEvents() {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             ChoosePresentPath(g_window);
         InputHandleEvent(e);
-        TextInputHandleEvent(e);
+        if (!IsAltEnter(e)) TextInputHandleEvent(e);   // Alt+Enter switches full screen, never confirms
     }
 }
 
 bool PlatformIsRunning() { return g_initialised; }
 
+SDL_Window* GameWindow() { return g_window; }
+
 }  // namespace platform_internal
 
-// Takes effect at PlatformInit, or at once when the window is already open.
+// Takes effect at PlatformInit, or at once when the window is already open;
+// the new size reaches the presenter through the window's size event.
 void ChangeWindowMode(int windowed) {
     g_windowed = windowed != 0;
     if (g_window) SDL_SetWindowFullscreen(g_window, g_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -146,6 +160,7 @@ int PlatformInit() {
     g_closeRequested = false;
     platform_internal::ResetClock();
     platform_internal::ResetInput();
+    if (!g_headless) platform_internal::OpenControllers();
     platform_internal::OpenAudio(g_headless);
     platform_internal::OpenFont(platform_internal::DataRootPath(FontPath).c_str());
     platform_internal::SeedRandomUnlessSeeded();

@@ -27,6 +27,7 @@ SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
 platform_internal::PresentPath g_path = platform_internal::PresentPath::None;
 platform_internal::PictureRect g_picture{0, 0, platform_internal::ScreenWidth, platform_internal::ScreenHeight};
+platform_internal::WindowScale g_scale{0, 0, 0, 0};   // unknown until a window is measured
 int g_presentedFrames = 0;
 
 using platform_internal::ScreenHeight;
@@ -99,6 +100,8 @@ void MeasurePicture() {
     int w = ScreenWidth, h = ScreenHeight;
     if (g_renderer) SDL_GetRendererOutputSize(g_renderer, &w, &h);
     else SDL_GetWindowSize(g_window, &w, &h);
+    g_scale = {0, 0, w, h};
+    SDL_GetWindowSize(g_window, &g_scale.pointsWidth, &g_scale.pointsHeight);
     g_picture = platform_internal::FitPicture(w, h);
     if (g_path == platform_internal::PresentPath::WindowSurface) {
         // Drawn at 1:1, centred in a larger surface.
@@ -115,6 +118,11 @@ namespace platform_internal {
 // back to its surface); otherwise 1:1 takes the surface and anything else the
 // renderer, each falling back on the other.
 bool ChoosePresentPath(SDL_Window* window) {
+    // The window's own surface as the system's plain image (on X11 shared
+    // memory), not one SDL backs with a renderer of its own: such a surface
+    // would keep the scaling renderer from ever being made once the player
+    // resizes the window or goes full screen.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     g_window = window;
     if (!window) {
         g_path = PresentPath::None;
@@ -140,16 +148,21 @@ void ClosePresenter() {
     g_window = nullptr;
     g_path = PresentPath::None;
     g_picture = {0, 0, ScreenWidth, ScreenHeight};
+    g_scale = {0, 0, 0, 0};
 }
 
 PresentPath CurrentPresentPath() { return g_path; }
 
 void WindowToScreen(int windowX, int windowY, int* x, int* y) {
-    WindowToPicture(g_picture, windowX, windowY, x, y);
+    PointerToPicture(g_picture, g_scale, windowX, windowY, x, y);
 }
 
+// Back to window points, where the input method's candidate box is placed.
 void ScreenToWindow(int x, int y, int* windowX, int* windowY) {
     PictureToWindow(g_picture, x, y, windowX, windowY);
+    if (g_scale.pixelsWidth <= 0 || g_scale.pixelsHeight <= 0) return;
+    *windowX = static_cast<int>(int64_t{*windowX} * g_scale.pointsWidth / g_scale.pixelsWidth);
+    *windowY = static_cast<int>(int64_t{*windowY} * g_scale.pointsHeight / g_scale.pixelsHeight);
 }
 
 }  // namespace platform_internal

@@ -21,6 +21,8 @@ namespace platform_internal {
 void PumpEvents();
 // True between a successful PlatformInit and PlatformEnd.
 bool PlatformIsRunning();
+// The game's window; null in headless mode or before PlatformInit.
+SDL_Window* GameWindow();
 // Window coordinates to back-buffer pixels (the picture is scaled to the window
 // with its aspect kept).
 void WindowToScreen(int windowX, int windowY, int* x, int* y);
@@ -38,6 +40,14 @@ PictureRect FitPicture(int windowWidth, int windowHeight);
 // Window pixels to picture pixels and back (a picture pixel's top-left corner).
 void WindowToPicture(const PictureRect& r, int windowX, int windowY, int* x, int* y);
 void PictureToWindow(const PictureRect& r, int x, int y, int* windowX, int* windowY);
+// A window's size in the points the pointer is reported in and in the pixels
+// drawn (the two differ on a high-density display).
+struct WindowScale {
+    int pointsWidth, pointsHeight, pixelsWidth, pixelsHeight;
+};
+// The pointer's position in window points to picture pixels; outside the
+// picture (on the bars) it lies outside 0..799 x 0..599.
+void PointerToPicture(const PictureRect& r, const WindowScale& scale, int pointerX, int pointerY, int* x, int* y);
 
 // How frames reach the window: straight onto the window's own surface when the
 // window shows the picture at 1:1, or through a renderer that scales it.
@@ -70,6 +80,9 @@ void SetVirtualClockMicroseconds(uint64_t us);
 // --- Input (input.cpp) ------------------------------------------------------
 
 void ResetInput();                       // forgets keys, latches, mouse and controllers
+// Reads the pad layout files (gamecontrollerdb.txt beside the data, then in
+// the player's data folder) and opens the first pad already plugged in.
+void OpenControllers();
 void CloseControllers();
 void InputHandleEvent(const SDL_Event& event);
 // A key went down or up; keys are USB HID keyboard usage numbers (29 is Z,
@@ -78,6 +91,38 @@ void InputKeyEvent(int usbKeyUsage, bool down);
 // Called before each pump: mouse buttons pressed during the pump stay visible
 // until the next one, so a click shorter than a frame is still seen.
 void InputBeginPump();
+
+// --- Stand-in devices for tests (test_devices.cpp) ---------------------------
+// What a player's hands would do to a real window (SDL's dummy video driver
+// will do), sent through SDL so the game reads it as it reads the real thing.
+
+// Buttons and axes of a pad with SDL's standard layout, as AttachVirtualPad
+// numbers them.
+enum VirtualPadButton {
+    VirtualA = 0, VirtualB = 1, VirtualX = 2, VirtualY = 3, VirtualBack = 4, VirtualGuide = 5,
+    VirtualStart = 6, VirtualLeftStick = 7, VirtualRightStick = 8, VirtualLeftShoulder = 9,
+    VirtualRightShoulder = 10, VirtualUp = 11, VirtualDown = 12, VirtualLeft = 13, VirtualRight = 14,
+};
+enum VirtualPadAxis {
+    VirtualLeftX = 0, VirtualLeftY = 1, VirtualRightX = 2, VirtualRightY = 3,
+    VirtualLeftTrigger = 4, VirtualRightTrigger = 5,
+};
+// Plugs in a pad that exists only in software, with 15 buttons and 6 axes:
+// with SDL's standard layout, or a bare joystick that only a layout file
+// makes a pad. Returns its handle, or -1 when SDL cannot make one.
+int AttachVirtualPad(bool standardLayout);
+void SetVirtualPadButton(int pad, int button, bool down);   // seen at the next pump
+void SetVirtualPadAxis(int pad, int axis, int value);       // -32768..32767
+void DetachVirtualPad(int pad);                             // unplugged; removed at the next pump
+// The pad's identity as layout files list it (its GUID, version-free).
+std::string VirtualPadGuid(int pad);
+// The window as the player would make it: a new size (as by dragging its
+// edge), the pointer moved to a window point and a click there.
+void ResizeWindow(int width, int height);
+void GameWindowSize(int* width, int* height);               // in points; 0 x 0 without a window
+bool GameWindowIsFullScreen();
+void MoveMouseInWindow(int windowX, int windowY);
+void ClickMouseInWindow(int button);                        // down and up; 1 left, 2 right, 4 middle
 
 // --- Text (text.cpp) --------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "flow/write_failure_notice.h"
 #include "platform/platform.h"
 #include "shell/frame_pacing.h"
+#include "shell/full_screen_key.h"
 #include "shell/screenshot_key.h"
 #include "shell/game_state.h"
 #include "shell/scene_objects.h"
@@ -89,6 +90,7 @@ void RunFrameWork() {
     if (PlayerState == HeroineDown || PlayerState == HeroineDownOverlay) GameOverOverlay(pad);
     DrawWriteFailureNotice();
     HandleScreenshotKey();
+    HandleFullScreenKey();
     DeleteEndedSceneObjects();
 }
 
