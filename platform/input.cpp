@@ -78,6 +78,7 @@ uint32_t g_padPressedSinceRead = 0;
 bool g_padReadSincePump = false;
 
 int g_screenshotKeyPresses = 0;   // F12 presses not yet taken by the game
+int g_replayKeyPresses = 0;       // F10 presses not yet taken by the game
 int g_mousePressedDuringPump = 0;
 int g_wheelNotches = 0;
 
@@ -137,6 +138,7 @@ void ResetInput() {
     g_mousePressedDuringPump = 0;
     g_wheelNotches = 0;
     g_screenshotKeyPresses = 0;
+    g_replayKeyPresses = 0;
     g_injectedPad = 0;
     g_injectedMouseX = g_injectedMouseY = g_injectedButtons = 0;
     g_injectedKeys.clear();
@@ -152,6 +154,7 @@ void CloseControllers() {
 void InputKeyEvent(int usbKeyUsage, bool down) {
     if (usbKeyUsage < 0 || usbKeyUsage >= SDL_NUM_SCANCODES) return;
     if (usbKeyUsage == SDL_SCANCODE_F12 && down && !g_keyHeld[usbKeyUsage]) ++g_screenshotKeyPresses;
+    if (usbKeyUsage == SDL_SCANCODE_F10 && down && !g_keyHeld[usbKeyUsage]) ++g_replayKeyPresses;
     g_keyHeld[usbKeyUsage] = down;
     if (down) g_keyPressedSinceRead[usbKeyUsage] = true;
 }
@@ -262,5 +265,11 @@ void SetInjectedKey(int scanCode, int down) {
 int TakeScreenshotKeyPresses() {
     int presses = g_screenshotKeyPresses;
     g_screenshotKeyPresses = 0;
+    return presses;
+}
+
+int TakeReplayKeyPresses() {
+    int presses = g_replayKeyPresses;
+    g_replayKeyPresses = 0;
     return presses;
 }

@@ -159,6 +159,8 @@ void FinishScreenshotWrites();                // waits for a write in flight
 // Presses of the screenshot key (F12) since the previous call; holding it
 // down counts once.
 int TakeScreenshotKeyPresses();
+// Presses of the replay key (F10) since the previous call, counted the same way.
+int TakeReplayKeyPresses();
 
 // ---------------------------------------------------------------------------
 // Text, drawn with the bundled Japanese font. Strings are Shift-JIS (code page 932).

@@ -5,6 +5,7 @@
 #include "flow/write_failure_notice.h"
 #include "platform/platform.h"
 #include "shell/frame_pacing.h"
+#include "shell/replay_record.h"
 #include "shell/screenshot_key.h"
 #include "shell/game_state.h"
 #include "shell/scene_objects.h"
@@ -81,7 +82,9 @@ namespace {
 // Everything of a frame between the pump and the present.
 void RunFrameWork() {
     ClearScreen();
+    HandleReplayKey();
     uint32_t pad = ReadPad(PadSourceKeyboardAndJoypad1);
+    RecordReplayPad(pad);
     SampleInput(pad);
     RunCurrentScene(pad);
     if (ActiveCutscene) ActiveCutscene->Update(pad);
@@ -89,6 +92,7 @@ void RunFrameWork() {
     if (PlayerState == HeroineDown || PlayerState == HeroineDownOverlay) GameOverOverlay(pad);
     DrawWriteFailureNotice();
     HandleScreenshotKey();
+    DrawReplayNote();
     DeleteEndedSceneObjects();
 }
 
@@ -110,6 +114,7 @@ bool RunPacedFrame() {
 }
 
 void Teardown() {
+    FinishReplayRecording();
     EndAllSceneObjects();
     PlatformEnd();
 }
