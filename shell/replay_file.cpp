@@ -24,6 +24,7 @@ struct BytesLine {
 };
 
 constexpr long Int16Low = -32768, Int16High = 32767;
+constexpr long IntLow = -2147483647 - 1, IntHigh = 2147483647;
 
 // The header's number lines in the order they are written. The seed and the
 // scene are read apart (the seed is unsigned, the scene is checked by name).
@@ -55,6 +56,17 @@ std::vector<NumberLine> NumberLines(ReplayStart& s) {
         {"auto-save", &s.autoSave, 1, 0, 1},
         {"reduced-effects", &s.reducedEffects, 1, 0, 1},
         {"key-latch", &s.keyLatch, 1, 0, 255},
+        {"music-volume", &s.musicVolume, 1, 0, 100},
+        {"sound-volume", &s.soundVolume, 1, 0, 100},
+        {"full-screen", &s.fullScreen, 1, 0, 1},
+        {"key-map-edit", s.keyMapEdit, 8, IntLow, IntHigh},
+        {"menu-cursor", &s.menuCursor, 1, IntLow, IntHigh},
+        {"menu-column", &s.menuColumn, 1, IntLow, IntHigh},
+        {"menu-row", &s.menuRow, 1, IntLow, IntHigh},
+        {"scene-sub-state", &s.sceneSubState, 1, IntLow, IntHigh},
+        {"repeat-counter", &s.repeatCounter, 1, IntLow, IntHigh},
+        {"repeat-skip", &s.repeatSkip, 1, Int16Low, Int16High},
+        {"fade-level", &s.fadeLevel, 1, IntLow, IntHigh},
     };
 }
 

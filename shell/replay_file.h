@@ -47,6 +47,10 @@ struct ReplayStart {
     int keyMap[8] = {};
     int autoSave = 1, reducedEffects = 0;
     int keyLatch = 0;
+    int musicVolume = 100, soundVolume = 100, fullScreen = 0;
+    int keyMapEdit[8] = {};
+    int menuCursor = 0, menuColumn = 0, menuRow = 0, sceneSubState = 0, repeatCounter = 0, repeatSkip = 0;
+    int fadeLevel = 0;
     uint8_t settingsRecord[SettingsRecordBytes] = {};
     uint8_t savedProgress[ProgressBytes] = {};
 };

@@ -8,6 +8,7 @@
 #include "shell/game_state.h"
 #include "shell/replay_file.h"
 #include "shell/scene_numbers.h"
+#include "shell/scene_objects.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ void StartRecording() {
         ShowNote("リプレイを保存できませんでした", "");
         return;
     }
+    // The menus that led here are done with; the room's set-up would close
+    // them a frame later. Closed now, playback starts from the same screens.
+    EndBriefing();
+    EndCharacterSelect();
+    EndSaveSlots();
+    EndStageEditor();
     const uint32_t seed = uint32_t(Random(0x3FFFFFFF));
     SeedRandom(seed);
     ReplayStart start = CaptureReplayStart();

@@ -1,6 +1,8 @@
 // Taking the state a recording begins from, and putting it back for playback.
 #include <cstring>
 
+#include "flow/key_config.h"
+
 #include "shell/assets.h"
 #include "shell/replay_file.h"
 #include "shell/scene_objects.h"
@@ -34,6 +36,17 @@ ReplayStart CaptureReplayStart() {
     s.autoSave = AutoSave;
     s.reducedEffects = ReducedEffects;
     s.keyLatch = KeyLatch;
+    s.musicVolume = MusicVolume;
+    s.soundVolume = SoundVolume;
+    s.fullScreen = FullScreen;
+    for (int k = 1; k <= 8; ++k) s.keyMapEdit[k - 1] = KeyMapEdit[k];
+    s.menuCursor = MenuCursor;
+    s.menuColumn = MenuColumn;
+    s.menuRow = MenuRow;
+    s.sceneSubState = SceneSubState;
+    s.repeatCounter = RepeatCounter;
+    s.repeatSkip = RepeatSkip;
+    s.fadeLevel = FadeLevel;
     std::memcpy(s.settingsRecord, SettingsRecord, SettingsRecordBytes);
     std::memcpy(s.savedProgress, SavedProgress, ProgressBytes);
     return s;
@@ -69,6 +82,17 @@ void ApplyReplayStart(const ReplayStart& s) {
     AutoSave = uint8_t(s.autoSave);
     ReducedEffects = uint8_t(s.reducedEffects);
     KeyLatch = uint8_t(s.keyLatch);
+    MusicVolume = s.musicVolume;
+    SoundVolume = s.soundVolume;
+    FullScreen = uint8_t(s.fullScreen);
+    for (int k = 1; k <= 8; ++k) KeyMapEdit[k] = s.keyMapEdit[k - 1];
+    MenuCursor = s.menuCursor;
+    MenuColumn = s.menuColumn;
+    MenuRow = s.menuRow;
+    SceneSubState = s.sceneSubState;
+    RepeatCounter = s.repeatCounter;
+    RepeatSkip = int16_t(s.repeatSkip);
+    FadeLevel = s.fadeLevel;
     std::memcpy(SettingsRecord, s.settingsRecord, SettingsRecordBytes);
     std::memcpy(SavedProgress, s.savedProgress, ProgressBytes);
     std::memcpy(LiveProgress, s.savedProgress, ProgressBytes);

@@ -3,11 +3,13 @@
 // every frame; the key's notes say what happens; broken replay files are
 // refused with the line at fault.
 #include "platform/platform.h"
+#include "flow/briefing.h"
 #include "platform/services.h"
 #include "shell/game_state.h"
 #include "shell/replay_file.h"
 #include "shell/replay_record.h"
 #include "shell/scene_numbers.h"
+#include "shell/scene_objects.h"
 #include "tests/support/game_harness.h"
 #include "tools/headless/replay_start.h"
 #include "tools/headless/state_dump.h"
@@ -82,27 +84,48 @@ struct PadRun {
     uint32_t pad;
 };
 
+// Runs empty frames until the briefing's page answers the keys, and one more
+// in which it sees them released.
+void WaitForBriefing() {
+    for (int i = 0; i < 60 && SceneInitDone != BriefingInteractive; ++i) harness::RunFrames(1);
+    ASSERT_EQ(SceneInitDone, BriefingInteractive);
+    harness::RunFrames(1);
+}
+
 TEST(ReplayRecord, ARoomRecordedInTheGamePlaysBackHeadlessToTheSameStateEveryFrame) {
-    ASSERT_TRUE(harness::StartGame(SceneTitle));
+    ASSERT_TRUE(harness::StartGame(SceneBriefing));
     RemoveReplays();
-    // Settings and a campaign that change play: confirm and cancel swapped,
+    // Settings and a campaign that change play: confirm and jump swapped,
     // hard difficulty, a wounded heroine; and a generator far from its start.
-    StartInRoom(0, 0, 0);
     std::swap(KeyMap[1], KeyMap[2]);
+    const uint32_t confirm = PadX;
     DifficultyHard = 1;
     PlayerHP = 40;
     for (int i = 0; i < 37; ++i) Random(100);
+    StartBriefing(new Briefing());
+    harness::RunFrames(1);
+    WaitForBriefing();
+    harness::RunFrames(1, confirm);   // "ミッション選択"
+    harness::RunFrames(1);
+    WaitForBriefing();
+    harness::RunFrames(1, PadRight);   // the stairwell
+    harness::RunFrames(1);
 
-    // F10 as the room is being loaded: the recording begins with it.
+    // F10 in the briefing waits for the room; the recording begins as it loads.
     PressF10();
+    harness::RunFrames(1);
+    EXPECT_TRUE(NoteStartsWith("次の部屋の始まりから録画します"));
+    EXPECT_FALSE(ReplayRecording());
+    harness::RunFrames(1, confirm);
+    ASSERT_EQ(SceneState, SceneStageLoading);
     harness::RunFrames(1);
     ASSERT_TRUE(ReplayRecording());
     EXPECT_TRUE(NoteStartsWith("録画を始めました：replay-"));
     std::vector<std::string> seen = {HashLine(1, StateHash(1))};
 
-    const PadRun play[] = {{80, PadRight},          {1, PadZ},   {30, PadRight | PadZ}, {25, 0},
-                           {15, PadX},              {50, PadLeft}, {20, PadDown},      {40, PadRight | PadC},
-                           {60, PadUp},             {30, PadRight}};
+    // Run, jump (Z now), ready and fire (X now), grab, climb.
+    const PadRun play[] = {{80, PadRight}, {1, PadZ},     {30, PadRight | PadZ}, {25, 0},  {15, PadX},
+                           {50, PadLeft},  {20, PadDown}, {40, PadRight | PadC}, {60, PadUp}, {30, PadRight}};
     for (const PadRun& run : play) {
         for (int f = 0; f < run.frames; ++f) {
             harness::RunFrames(1, run.pad);
