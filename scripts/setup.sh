@@ -40,7 +40,7 @@ cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build_dir/
 echo "==> 3/3 Building the game and making its data (pictures, sounds, music, rooms, archives)"
 if [ ! -f "$build_dir/game/gsx.akn" ]; then
   echo "    The first build compiles everything and draws and records all the data:"
-  echo "    about 25 minutes on two busy cores, much less on a free four-core machine."
+  echo "    on two busy cores about half an hour for the game and its data, an hour with the tests."
   echo "    Later builds redo only what changed."
 fi
 cmake --build "$build_dir" -j "$jobs" 2>&1 | "$here/scripts/build_progress.sh" "$build_dir/build.log" \
