@@ -118,21 +118,24 @@ TEST(ReplayRecord, ARoomRecordedInTheGamePlaysBackHeadlessToTheSameStateEveryFra
     EXPECT_FALSE(ReplayRecording());
     harness::RunFrames(1, confirm);
     ASSERT_EQ(SceneState, SceneStageLoading);
+    RoomNo = 0;   // the stern's first room, whose guards draw on the random generator
     harness::RunFrames(1);
     ASSERT_TRUE(ReplayRecording());
     EXPECT_TRUE(NoteStartsWith("録画を始めました：replay-"));
     std::vector<std::string> seen = {HashLine(1, StateHash(1))};
 
     // Run, jump (Z now), ready and fire (X now), grab, climb.
-    const PadRun play[] = {{80, PadRight}, {1, PadZ},     {30, PadRight | PadZ}, {25, 0},  {15, PadX},
-                           {50, PadLeft},  {20, PadDown}, {40, PadRight | PadC}, {60, PadUp}, {30, PadRight}};
+    const PadRun play[] = {{80, PadLeft},  {1, PadZ},     {30, PadLeft | PadZ}, {25, 0},    {15, PadX},
+                           {50, PadRight}, {20, PadDown}, {40, PadLeft | PadC}, {60, PadUp}, {30, PadLeft}};
     for (const PadRun& run : play) {
         for (int f = 0; f < run.frames; ++f) {
             harness::RunFrames(1, run.pad);
             seen.push_back(HashLine(long(seen.size()) + 1, StateHash(long(seen.size()) + 1)));
         }
     }
-    ASSERT_EQ(SceneState, ScenePlay);
+    // The guards bring her down on hard: play, the game-over jingle and the
+    // continue screen are all in the recording.
+    ASSERT_EQ(SceneState, SceneContinue);
 
     PressF10();
     harness::RunFrames(1);
