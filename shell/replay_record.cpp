@@ -128,8 +128,9 @@ void RecordReplayPad(uint32_t pad) {
 
 void DrawReplayNote() {
     if (State == Recording) {
-        DrawCircle(772, 580, 6, MakeColour(230, 30, 30), 1);
-        DrawText(700, 574, "録画中", MakeColour(230, 30, 30));
+        // Top right, clear of the status panels at the foot of the screen.
+        DrawCircle(722, 14, 5, MakeColour(230, 30, 30), 1);
+        DrawText(732, 8, "録画中", MakeColour(230, 30, 30));
     }
     if (NoteFramesLeft <= 0) return;
     --NoteFramesLeft;
