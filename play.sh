@@ -3,4 +3,5 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/scripts/setup.sh"
+echo "==> Starting the game (Esc quits)"
 exec "${KAGE_BUILD_DIR:-$here/build}/game/kagebashiri"

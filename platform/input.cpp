@@ -90,6 +90,7 @@ bool g_padReadSincePump = false;
 
 int g_screenshotKeyPresses = 0;   // F12 presses not yet taken by the game
 int g_fullScreenKeyPresses = 0;   // F11 or Alt+Enter presses not yet taken
+int g_replayKeyPresses = 0;       // F10 presses not yet taken by the game
 int g_mousePressedDuringPump = 0;
 int g_wheelNotches = 0;
 
@@ -170,6 +171,7 @@ void ResetInput() {
     g_wheelNotches = 0;
     g_screenshotKeyPresses = 0;
     g_fullScreenKeyPresses = 0;
+    g_replayKeyPresses = 0;
     g_injectedPad = 0;
     g_injectedMouseX = g_injectedMouseY = g_injectedButtons = 0;
     g_injectedKeys.clear();
@@ -196,6 +198,7 @@ void InputKeyEvent(int usbKeyUsage, bool down) {
     const bool newPress = down && !g_keyHeld[usbKeyUsage];
     if (usbKeyUsage == SDL_SCANCODE_F12 && newPress) ++g_screenshotKeyPresses;
     if (newPress && IsFullScreenKey(usbKeyUsage)) ++g_fullScreenKeyPresses;
+    if (newPress && usbKeyUsage == SDL_SCANCODE_F10) ++g_replayKeyPresses;
     g_keyHeld[usbKeyUsage] = down;
     if (down) g_keyPressedSinceRead[usbKeyUsage] = true;
 }
@@ -315,5 +318,11 @@ int TakeFullScreenKeyPresses() {
 int TakeScreenshotKeyPresses() {
     int presses = g_screenshotKeyPresses;
     g_screenshotKeyPresses = 0;
+    return presses;
+}
+
+int TakeReplayKeyPresses() {
+    int presses = g_replayKeyPresses;
+    g_replayKeyPresses = 0;
     return presses;
 }

@@ -165,6 +165,8 @@ int TakeScreenshotKeyPresses();
 // previous call; holding a key down counts once. The game decides the mode
 // and sets it with ChangeWindowMode.
 int TakeFullScreenKeyPresses();
+// Presses of the replay key (F10) since the previous call, counted the same way.
+int TakeReplayKeyPresses();
 
 // ---------------------------------------------------------------------------
 // Text, drawn with the bundled Japanese font. Strings are Shift-JIS (code page 932).

@@ -17,6 +17,7 @@ packages=(
   desktop-file-utils appstream
 )
 
+echo "==> 1/3 Checking the packages the game needs (${#packages[@]})"
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -27,8 +28,20 @@ if [ "${#missing[@]}" -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+else
+  echo "    all installed"
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build_dir" -j "$jobs"
+echo "==> 2/3 Configuring the build in $build_dir"
+mkdir -p "$build_dir"
+cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build_dir/configure.log" 2>&1 \
+  || { cat "$build_dir/configure.log"; exit 1; }
+echo "==> 3/3 Building the game and making its data (pictures, sounds, music, rooms, archives)"
+if [ ! -f "$build_dir/game/gsx.akn" ]; then
+  echo "    The first build compiles everything and draws and records all the data:"
+  echo "    on two busy cores about half an hour for the game and its data, an hour with the tests."
+  echo "    Later builds redo only what changed."
+fi
+cmake --build "$build_dir" -j "$jobs" 2>&1 | "$here/scripts/build_progress.sh" "$build_dir/build.log" \
+  || { echo "The build failed; the whole output is in $build_dir/build.log"; exit 1; }

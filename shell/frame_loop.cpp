@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "shell/frame_pacing.h"
 #include "shell/full_screen_key.h"
+#include "shell/replay_record.h"
 #include "shell/screenshot_key.h"
 #include "shell/game_state.h"
 #include "shell/scene_objects.h"
@@ -82,7 +83,9 @@ namespace {
 // Everything of a frame between the pump and the present.
 void RunFrameWork() {
     ClearScreen();
+    HandleReplayKey();
     uint32_t pad = ReadPad(PadSourceKeyboardAndJoypad1);
+    RecordReplayPad(pad);
     SampleInput(pad);
     RunCurrentScene(pad);
     if (ActiveCutscene) ActiveCutscene->Update(pad);
@@ -91,6 +94,7 @@ void RunFrameWork() {
     DrawWriteFailureNotice();
     HandleScreenshotKey();
     HandleFullScreenKey();
+    DrawReplayNote();
     DeleteEndedSceneObjects();
 }
 
@@ -112,6 +116,7 @@ bool RunPacedFrame() {
 }
 
 void Teardown() {
+    FinishReplayRecording();
     EndAllSceneObjects();
     PlatformEnd();
 }

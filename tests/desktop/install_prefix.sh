@@ -37,6 +37,16 @@ for size in 48 128 256; do
     [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "icon $size is ${w}x${h}"
 done
 
+# Every screenshot the metainfo names is installed, rendered at the game's 800 x 600.
+shots=$(grep -o 'screenshots/[a-z_-]*\.png' "$metainfo" 2>/dev/null)
+[ -n "$shots" ] || fail "the metainfo names no screenshots"
+for shot in $shots; do
+    png="$prefix/share/kagebashiri/$shot"
+    if [ ! -s "$png" ]; then fail "$shot is not installed"; continue; fi
+    read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+    [ "$w" = 800 ] && [ "$h" = 600 ] || fail "$shot is ${w}x${h}"
+done
+
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
 else

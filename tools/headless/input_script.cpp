@@ -98,3 +98,30 @@ FrameInput InputForFrame(const std::vector<InputRun>& runs, long frame) {
     }
     return input;
 }
+
+FrameInput NextFrameInput(const std::vector<InputRun>& runs, InputPlayhead* head) {
+    while (head->run < runs.size() && head->frameInRun >= runs[head->run].frames) {
+        head->mouseX = runs[head->run].mouseX;
+        head->mouseY = runs[head->run].mouseY;
+        ++head->run;
+        head->frameInRun = 0;
+    }
+    FrameInput input;
+    input.mouseX = head->mouseX;
+    input.mouseY = head->mouseY;
+    if (head->run == runs.size()) return input;
+    const InputRun& run = runs[head->run];
+    input.pad = run.pad;
+    input.mouseX = run.mouseX;
+    input.mouseY = run.mouseY;
+    input.mouseButtons = run.mouseButtons;
+    input.wheel = head->frameInRun == 0 ? run.wheel : 0;
+    ++head->frameInRun;
+    return input;
+}
+
+long InputFrameCount(const std::vector<InputRun>& runs) {
+    long frames = 0;
+    for (const auto& run : runs) frames += run.frames;
+    return frames;
+}

@@ -29,3 +29,17 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
 // The input of frame (0-based) under the script: the run that covers it, or
 // nothing held (and the mouse where the last run left it) beyond the end.
 FrameInput InputForFrame(const std::vector<InputRun>& runs, long frame);
+
+// Walks the runs frame after frame, for long inputs (a replay of an hour is
+// some 200000 frames): each step costs the same, however far it has come.
+struct InputPlayhead {
+    size_t run = 0;
+    long frameInRun = 0;
+    int mouseX = 0, mouseY = 0;
+};
+
+// The input of the next frame, the same as InputForFrame gives it.
+FrameInput NextFrameInput(const std::vector<InputRun>& runs, InputPlayhead* head);
+
+// The frames all the runs cover.
+long InputFrameCount(const std::vector<InputRun>& runs);

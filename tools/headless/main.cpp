@@ -6,8 +6,9 @@
 //   --seed N              seed of the random generator (default 1)
 //   --scene N             start in scene N (after loading the sounds and
 //                         resident images) instead of the start-up path; the
-//                         save screen (9) and the character select (7) start
-//                         with their screen objects, as the title would make them
+//                         save screen (9), the character select (7) and the
+//                         briefing (12) start with their screen objects, as the
+//                         title or a room's exit would make them
 //   --screenshot FILE.png the back buffer after the last frame
 //   --dump FILE.json      the shared game state after the last frame
 //   --room AREA ROOM      start by loading that room (0-based) as the briefing would;
@@ -28,6 +29,9 @@
 //   --hash-every N        print "frame F hash H" (H: 16 hex digits, a hash of all the
 //                         state the dump shows) after every N-th frame, so that two
 //                         runs that part can be compared line by line
+//   --replay FILE         play a replay recorded in the game with F10 (its own seed,
+//                         starting room, campaign and settings, then its pad input);
+//                         without --frames, all of its frames
 //   --help, -h            print the usage and exit 0
 //
 // The same arguments give the same files.
@@ -73,6 +77,8 @@ struct Options {
     std::string dataRoot;
     long hashEvery = 0;
     int cutscene = -1;
+    std::string replayPath;
+    bool framesGiven = false, seedGiven = false;
 };
 
 void Usage(FILE* out) {
@@ -81,7 +87,9 @@ void Usage(FILE* out) {
                  "                            [--screenshot FILE.png] [--dump FILE.json]\n"
                  "                            [--room AREA ROOM [--heroine N]] [--room-file FILE]\n"
                  "                            [--stage SLOT]\n"
-                 "                            [--home DIR] [--data DIR] [--hash-every N] [--cutscene N] [--help]\n");
+                 "                            [--home DIR] [--data DIR] [--hash-every N] [--cutscene N] [--help]\n"
+                 "       kagebashiri-headless --replay FILE [--frames N] [--hash-every N] [--screenshot FILE.png]\n"
+                 "                            [--dump FILE.json] [--home DIR] [--data DIR]\n");
 }
 
 // The whole usage, for --help: what each option does.
@@ -109,6 +117,8 @@ void Help() {
         "                         state the dump shows), to find the first frame two runs differ\n"
         "  --cutscene N           play cut-scene N (0..16): alone in the story scene, or with\n"
         "                         --room in that room from its first play frame\n"
+        "  --replay FILE          play a replay the game recorded (F10): its seed, starting room,\n"
+        "                         campaign and settings, then its input; without --frames, all of it\n"
         "  --help, -h             print this and exit\n");
 }
 
@@ -144,10 +154,12 @@ bool ParseOptions(int argc, char** argv, Options* o) {
         ++i;
         if (a == "--frames" && ParseLong(value, 0, LONG_MAX, &n)) {
             o->frames = n;
+            o->framesGiven = true;
         } else if (a == "--input") {
             o->inputPath = Absolute(value);
         } else if (a == "--seed" && ParseLong(value, 0, 0xFFFFFFFFl, &n)) {
             o->seed = static_cast<uint32_t>(n);
+            o->seedGiven = true;
         } else if (a == "--scene" && ParseLong(value, 0, 99, &n)) {
             o->scene = static_cast<int>(n);
         } else if (a == "--screenshot") {
@@ -178,12 +190,20 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->cutscene = static_cast<int>(n);
         } else if (a == "--data") {
             o->dataRoot = Absolute(value);
+        } else if (a == "--replay") {
+            o->replayPath = Absolute(value);
         } else if (a == "--hash-every" && ParseLong(value, 1, LONG_MAX, &n)) {
             o->hashEvery = n;
         } else {
             std::fprintf(stderr, "unknown option or bad value: %s %s\n", a.c_str(), value);
             return false;
         }
+    }
+    // A replay brings its own start, seed and input.
+    if (!o->replayPath.empty() && (!o->inputPath.empty() || o->seedGiven || o->scene >= 0 || o->room >= 0 ||
+                                   !o->roomFile.empty() || o->stage > 0 || o->cutscene >= 0)) {
+        std::fprintf(stderr, "--replay cannot go with --input, --seed, --scene, --room, --room-file, --stage or --cutscene\n");
+        return false;
     }
     return true;
 }
@@ -239,6 +259,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    ReplayStart replayStart;
+    if (!options.replayPath.empty()) {
+        std::string error;
+        if (!ReadReplayFile(options.replayPath, &replayStart, &input, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        if (!options.framesGiven) options.frames = InputFrameCount(input);
+    }
+
     std::string temporaryHome;
     if (!EnterHome(options, &temporaryHome)) {
         std::fprintf(stderr, "cannot make the home folder\n");
@@ -263,15 +293,20 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "stage slot %d could not be loaded; the stage list is shown\n", options.stage);
     } else if (options.scene >= 0) {
         StartInScene(options.scene);
+    } else if (!options.replayPath.empty()) {
+        StartReplay(replayStart);
     }
 
     long frame = 0;
+    InputPlayhead playhead;
     while (frame < options.frames) {
         if (pendingCutscene >= 0 && SceneState == ScenePlay && SceneInitDone == 1) {
             StartCutscene(new Cutscene(pendingCutscene));
             pendingCutscene = -1;
         }
-        if (!PlayReplayFrame(InputForFrame(input, frame))) break;
+        const bool ran = options.replayPath.empty() ? PlayReplayFrame(InputForFrame(input, frame))
+                                                    : PlayRecordedFrame(NextFrameInput(input, &playhead));
+        if (!ran) break;
         ++frame;
         if (options.hashEvery > 0 && frame % options.hashEvery == 0)
             std::printf("frame %ld hash %016llx\n", frame, static_cast<unsigned long long>(StateHash(frame)));

@@ -2,6 +2,7 @@
 
 #include "editor/stage_editor.h"
 #include "editor/stage_list.h"
+#include "flow/briefing.h"
 #include "flow/character_select.h"
 #include "flow/save_slots.h"
 #include "platform/platform.h"
@@ -12,6 +13,9 @@
 #include "shell/scene_objects.h"
 #include "shell/scene_table.h"
 #include "story/cutscene.h"
+
+#include <fstream>
+#include <sstream>
 
 void StartInRoom(int area, int room, int heroine) {
     Heroine = static_cast<uint8_t>(heroine);
@@ -42,6 +46,7 @@ void StartInCutscene(int kind, int heroine) {
 void StartScreenObject(int scene) {
     if (scene == SceneSaveSlots) StartSaveSlots(new SaveSlots());
     if (scene == SceneCharacterSelect) StartCharacterSelect(new CharacterSelect());
+    if (scene == SceneBriefing) StartBriefing(new Briefing());
     // The editor's scenes run in the editor object the title would have made.
     if (scene == SceneEditorStageList || scene == SceneEditor) StartStageEditor(new StageEditor());
 }
@@ -66,4 +71,31 @@ bool PlayReplayFrame(const FrameInput& input) {
     RunFrame();
     AdvanceVirtualClock(FrameMilliseconds);
     return true;
+}
+
+bool ReadReplayFile(const std::string& path, ReplayStart* start, std::vector<InputRun>* runs, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *error = path + ": cannot read the replay";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string inputText;
+    return ParseReplayText(text.str(), path, start, &inputText, error) &&
+           ParseInputScript(inputText, path, runs, error);
+}
+
+void StartReplay(const ReplayStart& start) {
+    AssetLoadingScene(0);
+    ApplyReplayStart(start);
+    SeedRandom(start.seed);
+}
+
+bool PlayRecordedFrame(const FrameInput& input) {
+    SetInjectedKey(KeyPageDown, (input.pad & ReplayPageDownBit) ? 1 : 0);
+    SetInjectedKey(KeyDelete, (input.pad & ReplayDeleteBit) ? 1 : 0);
+    FrameInput pad = input;
+    pad.pad &= ReplayPadBits;
+    return PlayReplayFrame(pad);
 }

@@ -3,6 +3,10 @@
 // frame step, so both reach the same state on the same frame.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "shell/replay_file.h"
 #include "tools/headless/input_script.h"
 
 // As the briefing sends her off: a fresh campaign for the heroine (0 or 1),
@@ -25,3 +29,15 @@ void StartInScene(int scene);
 // window is closed, Esc is held or the game asked to quit, the frame runs and
 // 17 virtual milliseconds pass. Returns false when the frame did not run.
 bool PlayReplayFrame(const FrameInput& input);
+
+// Reads a replay file the game recorded (F10): its header into start and its
+// pad input into runs. False with "file:line: message" in error.
+bool ReadReplayFile(const std::string& path, ReplayStart* start, std::vector<InputRun>* runs, std::string* error);
+
+// The sounds and resident images, then the recording's campaign, settings and
+// scene, and its seed last, as the game had them on the recording's first frame.
+void StartReplay(const ReplayStart& start);
+
+// One frame of a replay file: as PlayReplayFrame, with the briefing map's
+// scroll keys taken from the bits above the pad's.
+bool PlayRecordedFrame(const FrameInput& input);
