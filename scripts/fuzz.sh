@@ -6,9 +6,12 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]    default: 20 seconds, every target
 #
-# Every input in tools/fuzz/regressions/TARGET/ (each one found a fault once)
-# is run first; then the target fuzzes from its seeds in tools/fuzz/corpus/TARGET/.
-# A crash, a report or a hang fails the run and leaves the input in build-fuzz/.
+# Only the fuzz targets and what they link are built. Every input in
+# tools/fuzz/regressions/TARGET/ (each one found a fault once) is run first;
+# then the target fuzzes from its seeds in tools/fuzz/corpus/TARGET/ and from
+# the built game's own files (rooms, tables, scripts, stages, pictures: see
+# tools/fuzz/gather_seeds.sh). A crash, a report or a hang fails the run and
+# leaves the input in build-fuzz/artifacts/TARGET/.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${KAGE_FUZZ_DIR:-$here/build-fuzz}"
@@ -19,11 +22,17 @@ targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
   targets=(archive room picture stage_tables save_slot settings stage_file event_script input_script)
 fi
+started="$(date +%s)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKAGE_FUZZ=ON -DKAGE_BUILD_TESTS=OFF -DKAGE_BUILD_BENCH=OFF -DKAGE_FUZZ_GAME_DIR="$game_dir" >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
+built="$(date +%s)"
+content_dir="$game_dir/../content"
+if [ -d "$content_dir" ]; then
+  "$here/tools/fuzz/gather_seeds.sh" "$content_dir" "$build_dir/corpus"
+fi
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -58,5 +67,5 @@ for t in "${targets[@]}"; do
     failed=$((failed + 1))
   fi
 done
-echo "fuzz: $passed passed, $failed failed"
+echo "fuzz: $passed passed, $failed failed (build $((built - started)) s, fuzzing $(($(date +%s) - built)) s)"
 [ "$failed" -eq 0 ]

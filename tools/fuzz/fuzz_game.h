@@ -15,6 +15,8 @@ namespace fuzz {
 // when the platform cannot start: a fuzz run without the game tests nothing.
 void StartGameOnce();
 void ResetGame(int scene);
+// Shuts the game down as quitting would, when it was started.
+void EndGame();
 
 // Writes the bytes as a loose data file (relative to the scratch data folder)
 // or as a file of the home folder, making its folders.
@@ -24,7 +26,8 @@ void WriteHomeFile(const std::string& path, const uint8_t* data, size_t size);
 void RemoveDataFile(const std::string& path);
 void RemoveHomeFile(const std::string& path);
 
-// Runs frames of the real frame loop with the pad held.
+// Runs frames of the real frame loop with the pad held (its Esc bit as the
+// Esc key).
 void RunFrames(int frames, uint32_t pad = 0);
 // One press and release of the left mouse button at (x, y).
 void Click(int x, int y);
