@@ -25,7 +25,10 @@ fi
 started="$(date +%s)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
+# Optimised lightly with line tables only, as fuzzers usually are: quicker to
+# build, and a report still names file and line.
 CC=clang CXX=clang++ cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DKAGE_FUZZ=ON -DKAGE_BUILD_TESTS=OFF -DKAGE_BUILD_BENCH=OFF -DKAGE_FUZZ_GAME_DIR="$game_dir" >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
 built="$(date +%s)"
