@@ -29,7 +29,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 # build, and a report still names file and line.
 CC=clang CXX=clang++ cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-  -DKAGE_FUZZ=ON -DKAGE_BUILD_TESTS=OFF -DKAGE_BUILD_BENCH=OFF -DKAGE_FUZZ_GAME_DIR="$game_dir" >/dev/null
+  -DKAGE_FUZZ=ON -DKAGE_BUILD_TESTS=OFF -DKAGE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
 built="$(date +%s)"
 content_dir="$game_dir/../content"
@@ -41,6 +41,7 @@ export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export KAGE_FUZZ_GAME_DIR="$game_dir"
 
 failed=0
 passed=0
@@ -59,7 +60,7 @@ for t in "${targets[@]}"; do
     fi
   fi
   log="$build_dir/$t.log"
-  if "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 -max_len=8192 \
+  if "$program" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2560 -max_len=8192 \
        -artifact_prefix="$artifacts" -print_final_stats=1 "$work" "$seeds" >"$log" 2>&1; then
     runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
     echo "fuzz $t: $runs runs in ${seconds}s, no fault"

@@ -75,6 +75,9 @@ void StartGameOnce() {
         std::abort();
     }
     AssetLoadingScene(0);
+    // However the process ends (the fuzzer's time is up, a replay is done),
+    // the game shuts down first, so the leak checker sees only real leaks.
+    std::atexit(EndGame);
 }
 
 void EndGame() {

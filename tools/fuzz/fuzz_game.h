@@ -10,9 +10,10 @@
 
 namespace fuzz {
 
-// Starts the game once per process (settings, archives, tables, sounds), then
-// puts the shared state back to its start-up values before each input. Aborts
-// when the platform cannot start: a fuzz run without the game tests nothing.
+// Starts the game once per process (settings, archives, tables, sounds; shut
+// down again when the process exits), then puts the shared state back to its
+// start-up values before each input. Aborts when the platform cannot start: a
+// fuzz run without the game tests nothing.
 void StartGameOnce();
 void ResetGame(int scene);
 // Shuts the game down as quitting would, when it was started.

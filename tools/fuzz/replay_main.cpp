@@ -16,7 +16,6 @@
 #include <system_error>
 #include <vector>
 
-#include "tools/fuzz/fuzz_game.h"
 #include "tools/fuzz/fuzz_targets.h"
 
 namespace {
@@ -89,7 +88,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fuzz-replay %s: %s\n", argv[1], file.c_str());
         entry(reinterpret_cast<const uint8_t*>(bytes.data()), size);
     }
-    fuzz::EndGame();
     std::printf("fuzz-replay %s: %zu inputs ran\n", argv[1], files.size());
     return 0;
 }
