@@ -6,6 +6,10 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]    default: 20 seconds, every target
 #
+# KAGE_FUZZ_TIMEOUT (default 120) is how many seconds one input may take before
+# it counts as a hang: the targets play real frames, and a busy machine slows
+# them by many times.
+#
 # Only the fuzz targets and what they link are built. Every input in
 # tools/fuzz/regressions/TARGET/ (each one found a fault once) is run first;
 # then the target fuzzes from its seeds in tools/fuzz/corpus/TARGET/ and from
@@ -60,7 +64,7 @@ for t in "${targets[@]}"; do
     fi
   fi
   log="$build_dir/$t.log"
-  if "$program" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2560 -max_len=8192 \
+  if "$program" -max_total_time="$seconds" -timeout="${KAGE_FUZZ_TIMEOUT:-120}" -rss_limit_mb=2560 -max_len=8192 \
        -artifact_prefix="$artifacts" -print_final_stats=1 "$work" "$seeds" >"$log" 2>&1; then
     runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
     echo "fuzz $t: $runs runs in ${seconds}s, no fault"
