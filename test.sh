@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Sets up and builds 影走り UNIT:A, then runs the whole test suite. Two longer
-# checks are asked for by name:
+# Sets up and builds 影走り UNIT:A, then runs the whole test suite and a short
+# run of every fuzz target (a clang tree of its own, build-fuzz/). Settings:
 #   KAGE_SANITIZE=1        also the same suite built with AddressSanitizer and
 #                          UndefinedBehaviorSanitizer (a second build tree that
 #                          copies the game's data from the first)
-#   KAGE_FUZZ=1            also a short run of every fuzz target
+#   KAGE_FUZZ=0            leaves the fuzz targets out
 #   KAGE_FUZZ_SECONDS=N    seconds each fuzz target runs (default 20)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -18,7 +18,7 @@ if [ "${KAGE_SANITIZE:-0}" = 1 ]; then
   echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
   "$here/scripts/sanitize.sh"
 fi
-if [ "${KAGE_FUZZ:-0}" = 1 ]; then
+if [ "${KAGE_FUZZ:-1}" = 1 ]; then
   echo "== fuzz targets, ${KAGE_FUZZ_SECONDS:-20} s each"
   KAGE_GAME_DIR="${KAGE_BUILD_DIR:-$here/build}/game" "$here/scripts/fuzz.sh" "${KAGE_FUZZ_SECONDS:-20}"
 fi

@@ -6,9 +6,16 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]    default: 20 seconds, every target
 #
-# Every input in tools/fuzz/regressions/TARGET/ (each one found a fault once)
-# is run first; then the target fuzzes from its seeds in tools/fuzz/corpus/TARGET/.
-# A crash, a report or a hang fails the run and leaves the input in build-fuzz/.
+# KAGE_FUZZ_TIMEOUT (default 120) is how many seconds one input may take before
+# it counts as a hang: the targets play real frames, and a busy machine slows
+# them by many times.
+#
+# Only the fuzz targets and what they link are built. Every input in
+# tools/fuzz/regressions/TARGET/ (each one found a fault once) is run first;
+# then the target fuzzes from its seeds in tools/fuzz/corpus/TARGET/ and from
+# the built game's own files (rooms, tables, scripts, stages, pictures: see
+# tools/fuzz/gather_seeds.sh). A crash, a report or a hang fails the run and
+# leaves the input in build-fuzz/artifacts/TARGET/.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${KAGE_FUZZ_DIR:-$here/build-fuzz}"
@@ -19,16 +26,26 @@ targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
   targets=(archive room picture stage_tables save_slot settings stage_file event_script input_script)
 fi
+started="$(date +%s)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
+# Optimised lightly with line tables only, as fuzzers usually are: quicker to
+# build, and a report still names file and line.
 CC=clang CXX=clang++ cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKAGE_FUZZ=ON -DKAGE_BUILD_TESTS=OFF -DKAGE_BUILD_BENCH=OFF -DKAGE_FUZZ_GAME_DIR="$game_dir" >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+  -DKAGE_FUZZ=ON -DKAGE_BUILD_TESTS=OFF -DKAGE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
+built="$(date +%s)"
+content_dir="$game_dir/../content"
+if [ -d "$content_dir" ]; then
+  "$here/tools/fuzz/gather_seeds.sh" "$content_dir" "$build_dir/corpus"
+fi
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export KAGE_FUZZ_GAME_DIR="$game_dir"
 
 failed=0
 passed=0
@@ -47,7 +64,7 @@ for t in "${targets[@]}"; do
     fi
   fi
   log="$build_dir/$t.log"
-  if "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 -max_len=8192 \
+  if "$program" -max_total_time="$seconds" -timeout="${KAGE_FUZZ_TIMEOUT:-120}" -rss_limit_mb=2560 -max_len=8192 \
        -artifact_prefix="$artifacts" -print_final_stats=1 "$work" "$seeds" >"$log" 2>&1; then
     runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
     echo "fuzz $t: $runs runs in ${seconds}s, no fault"
@@ -58,5 +75,5 @@ for t in "${targets[@]}"; do
     failed=$((failed + 1))
   fi
 done
-echo "fuzz: $passed passed, $failed failed"
+echo "fuzz: $passed passed, $failed failed (build $((built - started)) s, fuzzing $(($(date +%s) - built)) s)"
 [ "$failed" -eq 0 ]

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/platform.h"
+#include "platform/services.h"
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
@@ -18,7 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DataFolder, HomeFolder;
+fs::path ScratchFolder, DataFolder, HomeFolder;
+
+// The scratch folder goes when the process ends, however many inputs it ran.
+void RemoveScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(ScratchFolder, ec);
+}
 
 // A scratch folder whose entries link to the built game's data: loose files
 // written into it stand in front of the packed ones, and the game folder
@@ -28,8 +35,10 @@ void MakeScratchFolders() {
     fs::path gameDir = game && *game ? fs::path(game) : fs::path(KAGE_FUZZ_GAME_DIR);
     char pattern[] = "/tmp/kage-fuzz-XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
-    DataFolder = fs::path(pattern) / "data";
-    HomeFolder = fs::path(pattern) / "home";
+    ScratchFolder = pattern;
+    std::atexit(RemoveScratchFolder);
+    DataFolder = ScratchFolder / "data";
+    HomeFolder = ScratchFolder / "home";
     std::error_code ec;
     fs::create_directories(DataFolder, ec);
     fs::create_directories(HomeFolder / "data", ec);
@@ -66,14 +75,28 @@ void StartGameOnce() {
         std::abort();
     }
     AssetLoadingScene(0);
+    // However the process ends (the fuzzer's time is up, a replay is done),
+    // the game shuts down first, so the leak checker sees only real leaks.
+    std::atexit(EndGame);
+}
+
+void EndGame() {
+    if (platform_internal::PlatformIsRunning()) Teardown();
 }
 
 void ResetGame(int scene) {
     StartGameOnce();
+    // A screen of the last input may have released the resident pictures.
+    int w = 0, h = 0;
+    if (GetImageSize(LoadingPicture, &w, &h) != 0) LoadResidentImages();
+    SetBlendMode(BlendOpaque, 0);
+    SetDrawBrightness(255, 255, 255);
     SeedRandom(1);
     EndAllSceneObjects();
     ResetAll();
     ResetStageState();
+    KeyLatch = 0;
+    MenuCursor = MenuColumn = MenuRow = SceneSubState = 0;
     QuitRequested = 0;
     SceneState = scene;
     SceneInitDone = 0;
@@ -102,7 +125,7 @@ void RemoveHomeFile(const std::string& path) {
 void RunFrames(int frames, uint32_t pad) {
     for (int i = 0; i < frames; ++i) {
         SetInjectedInput(pad, 0, 0, 0, 0);
-        SetInjectedKey(KeyEscape, 0);
+        SetInjectedKey(KeyEscape, (pad & PadEsc) ? 1 : 0);
         RunFrame();
         AdvanceVirtualClock(FrameMilliseconds);
     }

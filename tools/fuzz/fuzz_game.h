@@ -10,11 +10,14 @@
 
 namespace fuzz {
 
-// Starts the game once per process (settings, archives, tables, sounds), then
-// puts the shared state back to its start-up values before each input. Aborts
-// when the platform cannot start: a fuzz run without the game tests nothing.
+// Starts the game once per process (settings, archives, tables, sounds; shut
+// down again when the process exits), then puts the shared state back to its
+// start-up values before each input. Aborts when the platform cannot start: a
+// fuzz run without the game tests nothing.
 void StartGameOnce();
 void ResetGame(int scene);
+// Shuts the game down as quitting would, when it was started.
+void EndGame();
 
 // Writes the bytes as a loose data file (relative to the scratch data folder)
 // or as a file of the home folder, making its folders.
@@ -24,7 +27,8 @@ void WriteHomeFile(const std::string& path, const uint8_t* data, size_t size);
 void RemoveDataFile(const std::string& path);
 void RemoveHomeFile(const std::string& path);
 
-// Runs frames of the real frame loop with the pad held.
+// Runs frames of the real frame loop with the pad held (its Esc bit as the
+// Esc key).
 void RunFrames(int frames, uint32_t pad = 0);
 // One press and release of the left mouse button at (x, y).
 void Click(int x, int y);

@@ -17,8 +17,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartGameOnce();
     fuzz::WriteHomeFile(StageFilePath(1), data, size);
     fuzz::ResetGame(SceneEditorStageList);
-    auto* editor = new StageEditor();
-    StartStageEditor(editor);
+    StartStageEditor(new StageEditor());
     fuzz::RunFrames(2);
     // As a player would: the slot, then "play" (test play), then back to the
     // list and "edit".
@@ -26,8 +25,10 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Click(700, 52);
     fuzz::RunFrames(6, PadRight);
     fuzz::RunFrames(2, PadEsc);
-    ReadStageNames(*editor);
-    if (LoadStage(*editor, 1) == 0) fuzz::RunFrames(3);
+    // Leaving test play hands over to a fresh editor: the first one is gone.
+    if (!ActiveStageEditor) StartStageEditor(new StageEditor());
+    ReadStageNames(*ActiveStageEditor);
+    if (LoadStage(*ActiveStageEditor, 1) == 0) fuzz::RunFrames(3);
     fuzz::RemoveHomeFile(StageFilePath(1));
     return 0;
 }
