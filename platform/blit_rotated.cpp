@@ -8,11 +8,6 @@
 
 namespace platform_internal {
 
-bool FastRotatedSamplerAvailable() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available;
-}
-
 __attribute__((target("avx2"))) int SampleRotatedRun(const RotatedMapping& m, int64_t y, int64_t begin,
                                                       int64_t end, const ImageView& view, int64_t stride,
                                                       bool mirrored, uint32_t* out, int64_t* runStart) {
@@ -48,8 +43,18 @@ __attribute__((target("avx2"))) int SampleRotatedRun(const RotatedMapping& m, in
         __m128i sx = _mm256_cvttpd_epi32(u);
         const __m128i sy = _mm256_cvttpd_epi32(v);
         if (mirrored) sx = _mm_sub_epi32(mirrorBase, sx);
+        const __m128i indexLanes = _mm_add_epi32(_mm_mullo_epi32(sy, strideLanes), sx);
+        if (lanes == 0xF && (first < 0 || last == x - 1)) {
+            // The common case inside the image: four more pixels of the run,
+            // fetched at once.
+            if (first < 0) first = x;
+            const __m128i four = _mm_i32gather_epi32(reinterpret_cast<const int*>(view.pixels), indexLanes, 4);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (x - first)), four);
+            last = x + 3;
+            continue;
+        }
         alignas(16) int32_t index[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_add_epi32(_mm_mullo_epi32(sy, strideLanes), sx));
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), indexLanes);
         for (int lane = 0; lane < 4; ++lane) {
             if (!(lanes >> lane & 1)) {
                 if (first >= 0 && last == x + lane - 1) {

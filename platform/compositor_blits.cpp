@@ -191,7 +191,7 @@ void DrawRotatedView(const ImageView& view, int centreX, int centreY, double sca
 
     const BlendSetup setup = CurrentBlendSetup(transparent != 0 && !view.opaque);
     const ImageRowFn blendRow = ActiveRowBlenders().imageRow;
-    const bool fastSampler = !UsingReferenceBlitters() && FastRotatedSamplerAvailable();
+    const bool fastSampler = ActiveRowPath() == RowPath::Avx2;
     for (int64_t y = top; y <= bottom; ++y) {
         const Range cols = ColumnsCrossing(m, y, view);
         if (cols.Empty()) continue;

@@ -1,7 +1,8 @@
-// The SSE2 row blenders against the scalar reference: random draws of every
-// kind (random images, positions, regions, modes, parameters, brightness) on a
-// random back buffer must give the same pixels bit for bit, and the row
-// blenders must agree on every alpha and channel value.
+// The SSE2 and AVX2 row blenders against the scalar reference: random draws
+// of every kind (random images, positions, regions, modes, parameters,
+// brightness) on a random back buffer must give the same pixels bit for bit,
+// and the row blenders must agree on every alpha and channel value. Each fast
+// path is checked on its own; one this CPU cannot run is skipped.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -22,9 +23,10 @@ using namespace platform_internal;
 
 constexpr int ScreenPixels = ScreenWidth * ScreenHeight;
 
-class FastPathTest : public ::testing::Test {
+class FastPathTest : public ::testing::TestWithParam<RowPath> {
 protected:
     void SetUp() override {
+        if (!RowPathAvailable(GetParam())) GTEST_SKIP() << "this CPU has no " << RowPathName(GetParam());
         ReleaseAllImages();
         ResetDrawState();
         rng_.seed(20240611);
@@ -160,7 +162,7 @@ protected:
     std::vector<std::pair<int, int>> sizes_;
 };
 
-TEST_F(FastPathTest, RandomDrawsMatchTheReference) {
+TEST_P(FastPathTest, RandomDrawsMatchTheReference) {
     std::vector<uint32_t> start(ScreenPixels), fast(ScreenPixels);
     for (uint32_t& p : start) p = static_cast<uint32_t>(Uniform(0, 0xFFFFFF));
     for (int round = 0; round < 1500; ++round) {
@@ -169,7 +171,7 @@ TEST_F(FastPathTest, RandomDrawsMatchTheReference) {
         const std::function<void()> draw = RandomDraw(what);
 
         std::copy(start.begin(), start.end(), BackBuffer());
-        UseReferenceBlitters(false);
+        UseRowPath(GetParam());
         draw();
         std::copy(BackBuffer(), BackBuffer() + ScreenPixels, fast.begin());
 
@@ -188,7 +190,8 @@ TEST_F(FastPathTest, RandomDrawsMatchTheReference) {
     }
 }
 
-TEST_F(FastPathTest, RowsAgreeOnEveryAlphaAndChannelValue) {
+TEST_P(FastPathTest, RowsAgreeOnEveryAlphaAndChannelValue) {
+    const RowBlenders& blenders = RowBlendersOf(GetParam());
     // Source row: every (alpha, value) pair, with the three channels apart.
     std::vector<uint32_t> source(256 * 256);
     for (uint32_t a = 0; a < 256; ++a)
@@ -215,7 +218,7 @@ TEST_F(FastPathTest, RowsAgreeOnEveryAlphaAndChannelValue) {
                         const uint32_t* src = step > 0 ? source.data() : source.data() + count - 1;
                         fast = start;
                         reference = start;
-                        FastRowBlenders.imageRow(fast.data(), src, count, step, setup);
+                        blenders.imageRow(fast.data(), src, count, step, setup);
                         ReferenceRowBlenders.imageRow(reference.data(), src, count, step, setup);
                         ASSERT_EQ(fast, reference) << "op " << static_cast<int>(op) << " alpha used "
                                                    << sourceAlphaUsed << " scale " << scale << " bright "
@@ -236,12 +239,15 @@ TEST_F(FastPathTest, RowsAgreeOnEveryAlphaAndChannelValue) {
             const uint32_t colour = static_cast<uint32_t>(Uniform(0, 0xFFFFFF));
             fast.assign(start.begin(), start.begin() + 259);
             reference = fast;
-            FastRowBlenders.fillRow(fast.data(), 259, colour, setup);
+            blenders.fillRow(fast.data(), 259, colour, setup);
             ReferenceRowBlenders.fillRow(reference.data(), 259, colour, setup);
             ASSERT_EQ(fast, reference) << "fill op " << static_cast<int>(op) << " scale " << scale;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, FastPathTest, ::testing::Values(RowPath::Sse2, RowPath::Avx2),
+                         [](const ::testing::TestParamInfo<RowPath>& info) { return RowPathName(info.param); });
 
 TEST(Div255Test, RoundsToNearestOverTheWholeRange) {
     for (uint32_t x = 0; x <= 255 * 255; ++x) ASSERT_EQ(Div255(x), (2 * x + 255) / 510) << x;
