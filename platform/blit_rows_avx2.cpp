@@ -2,9 +2,7 @@
 // blenders on registers twice as wide, with the same shortcuts (a group of
 // fully transparent pixels skipped, a group of fully opaque pixels with
 // nothing to scale copied). The compositor chooses them at start when the CPU
-// has AVX2. The last pixels of a row that do not fill a group of eight go
-// through the SSE2 blenders, and those end in BlendPixel, so every pixel
-// matches the reference bit for bit.
+// has AVX2. Every pixel matches the reference bit for bit.
 //
 // 256-bit unpacks and packs work within each 128-bit half, so widening a
 // group of eight gives pixels 0, 1, 4, 5 in the low register and 2, 3, 6, 7
@@ -55,9 +53,22 @@ inline bool BrightnessIsIdentity(const BlendSetup& s) {
     return s.brightR == 255 && s.brightG == 255 && s.brightB == 255;
 }
 
-// Groups of eight are done here; the rest of the row by the SSE2 blenders.
+template <bool Mirrored>
+void ImageRowFor(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup);
+
+// The last pixels of a row, fewer than eight, are blended as one whole group
+// in a scratch copy: the pixels past the row's end are zeros, and what they
+// turn into is thrown away, so only the row's own pixels come back.
 inline void FinishRow(uint32_t* dst, const uint32_t* src, int done, int count, int step, const BlendSetup& setup) {
-    if (done < count) Sse2RowBlenders.imageRow(dst + done, src, count - done, step, setup);
+    const int left = count - done;
+    if (left <= 0) return;
+    alignas(32) uint32_t source[8] = {}, target[8] = {};
+    for (int j = 0; j < left; ++j) {
+        source[j] = src[j * step];
+        target[j] = dst[done + j];
+    }
+    ImageRowFor<false>(target, source, 8, setup);
+    for (int j = 0; j < left; ++j) dst[done + j] = target[j];
 }
 
 // Opaque rows with nothing to blend: the pixels replace the back buffer with
@@ -249,7 +260,12 @@ void Avx2FillRow(uint32_t* dst, int count, uint32_t colour, const BlendSetup& se
                 StoreEight(dst + i, _mm256_and_si256(_mm256_subs_epu8(LoadDst(dst + i), add), rgbBits));
         }
     }
-    if (i < count) Sse2RowBlenders.fillRow(dst + i, count - i, colour, setup);
+    if (i < count) {
+        alignas(32) uint32_t target[8] = {};
+        for (int j = i; j < count; ++j) target[j - i] = dst[j];
+        Avx2FillRow(target, 8, colour, setup);
+        for (int j = i; j < count; ++j) dst[j] = target[j - i];
+    }
 }
 
 }  // namespace

@@ -37,7 +37,6 @@
 // blenders; compositor_images.cpp keeps the image table, compositor_blits.cpp
 // draws images and glyph masks, compositor_shapes.cpp the shapes.
 #include <algorithm>
-#include <cstring>
 
 #include "platform/compositor.h"
 #include "platform/platform.h"
@@ -145,6 +144,11 @@ void SetDrawBrightness(int r, int g, int b) {
 // back buffer, whatever target is named.
 void SetDrawTarget(int) {}
 
-void ClearScreen() { std::memset(gBackBuffer, 0, sizeof gBackBuffer); }
+// Black through the widest fill the CPU has (whatever set draws): the same
+// zeros as memset, one store for every eight pixels.
+void ClearScreen() {
+    const RowPath widest = RowPathAvailable(RowPath::Avx2) ? RowPath::Avx2 : RowPath::Sse2;
+    RowBlendersOf(widest).fillRow(gBackBuffer, ScreenWidth * ScreenHeight, 0, BlendSetup{});
+}
 
 const uint32_t* BackBufferPixels() { return gBackBuffer; }
