@@ -24,7 +24,9 @@ Range Intersect(Range a, Range b) { return {std::max(a.begin, b.begin), std::min
 uint32_t* ScreenRow(int64_t y) { return BackBuffer() + y * ScreenWidth; }
 
 // Gathered source pixels of one clipped row; never wider than the screen.
-uint32_t gRowBuffer[ScreenWidth];
+// The turned-image sampler stores whole groups of four, so up to three
+// pixels past a row's end are written too.
+uint32_t gRowBuffer[ScreenWidth + 4];
 
 // The region's column j (0..width-1) shows source column srcX + j, or
 // srcX + width - 1 - j when mirrored; row i shows source row srcY + i.

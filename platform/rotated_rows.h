@@ -34,7 +34,8 @@ inline void RotatedSourcePoint(const RotatedMapping& m, int64_t x, int64_t y, do
 
 // Gathers, for screen row y and columns [begin, end), the source pixels of
 // the one run of columns inside the image into out[0..count), and sets
-// *runStart to the run's first column. Returns count (0 when the row misses
+// *runStart to the run's first column. out needs room for three more
+// pixels past the run (their values mean nothing). Returns count (0 when the row misses
 // the image), or -1 when the row's inside pixels are not one run, in which
 // case the caller samples it pixel by pixel. Needs AVX2 (the AVX2 row path).
 int SampleRotatedRun(const RotatedMapping& m, int64_t y, int64_t begin, int64_t end, const ImageView& view,
