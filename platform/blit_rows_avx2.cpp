@@ -57,18 +57,22 @@ template <bool Mirrored>
 void ImageRowFor(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup);
 
 // The last pixels of a row, fewer than eight, are blended as one whole group
-// in a scratch copy: the pixels past the row's end are zeros, and what they
-// turn into is thrown away, so only the row's own pixels come back.
+// in a scratch copy: masked loads read only the row's own pixels (the rest
+// are zeros), and a masked store writes only those back.
 inline void FinishRow(uint32_t* dst, const uint32_t* src, int done, int count, int step, const BlendSetup& setup) {
     const int left = count - done;
     if (left <= 0) return;
-    alignas(32) uint32_t source[8] = {}, target[8] = {};
-    for (int j = 0; j < left; ++j) {
-        source[j] = src[j * step];
-        target[j] = dst[done + j];
+    const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    alignas(32) uint32_t source[8], target[8];
+    if (step > 0) {
+        StoreEight(source, _mm256_maskload_epi32(reinterpret_cast<const int*>(src), inRow));
+    } else {
+        StoreEight(source, _mm256_setzero_si256());
+        for (int j = 0; j < left; ++j) source[j] = src[-j];
     }
+    StoreEight(target, _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + done), inRow));
     ImageRowFor<false>(target, source, 8, setup);
-    for (int j = 0; j < left; ++j) dst[done + j] = target[j];
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + done), inRow, LoadDst(target));
 }
 
 // Opaque rows with nothing to blend: the pixels replace the back buffer with
@@ -261,10 +265,12 @@ void Avx2FillRow(uint32_t* dst, int count, uint32_t colour, const BlendSetup& se
         }
     }
     if (i < count) {
-        alignas(32) uint32_t target[8] = {};
-        for (int j = i; j < count; ++j) target[j - i] = dst[j];
+        const __m256i inRow =
+            _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+        alignas(32) uint32_t target[8];
+        StoreEight(target, _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), inRow));
         Avx2FillRow(target, 8, colour, setup);
-        for (int j = i; j < count; ++j) dst[j] = target[j - i];
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), inRow, LoadDst(target));
     }
 }
 

@@ -21,6 +21,9 @@ struct RotatedMapping {
     double centreX, centreY;
     double cosA, sinA, inverseScale;
     double halfWidth, halfHeight;
+    // How u and v change from one screen column to the next, and their
+    // inverses: where a screen row crosses the image.
+    double uSlope, vSlope, uSlopeInverse, vSlopeInverse;
 };
 
 // The source pixel under screen pixel (x, y), mapped with the doubles exactly
