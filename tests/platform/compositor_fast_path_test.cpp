@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
@@ -248,6 +249,29 @@ TEST_P(FastPathTest, RowsAgreeOnEveryAlphaAndChannelValue) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, FastPathTest, ::testing::Values(RowPath::Sse2, RowPath::Avx2),
                          [](const ::testing::TestParamInfo<RowPath>& info) { return RowPathName(info.param); });
+
+// KAGE_BLITTERS picks a set by name; a set the CPU cannot run, or a name
+// that is none of them, leaves the fastest set this CPU runs.
+TEST(RowPathTest, TheEnvironmentPicksASetTheCpuRuns) {
+    const RowPath best = RowPathAvailable(RowPath::Avx2) ? RowPath::Avx2 : RowPath::Sse2;
+    const struct {
+        const char* asked;
+        RowPath expected;
+    } cases[] = {
+        {"reference", RowPath::Reference},
+        {"sse2", RowPath::Sse2},
+        {"avx2", best},
+        {"AVX2", best},
+        {"", best},
+        {"mmx", best},
+    };
+    for (const auto& c : cases) {
+        setenv("KAGE_BLITTERS", c.asked, 1);
+        EXPECT_EQ(RowPathName(DefaultRowPath()), std::string(RowPathName(c.expected))) << c.asked;
+    }
+    unsetenv("KAGE_BLITTERS");
+    EXPECT_EQ(DefaultRowPath(), best);
+}
 
 TEST(Div255Test, RoundsToNearestOverTheWholeRange) {
     for (uint32_t x = 0; x <= 255 * 255; ++x) ASSERT_EQ(Div255(x), (2 * x + 255) / 510) << x;
