@@ -1,8 +1,8 @@
-// Runs every workload three times: through our compositor with its SSE2 row
-// blenders ("ours"), through the compositor with its scalar reference
-// blenders ("scalar"), and through SDL2's software blitter ("sdl"); then
-// prints, per workload, how many times faster than SDL2 ours and the scalar
-// reference are. Standard Google Benchmark flags apply (--benchmark_filter,
+// Runs every workload four times: through our compositor with the fastest
+// row blenders this CPU runs ("ours": AVX2 where the CPU has it), with the
+// SSE2 ones ("sse2", what a CPU without AVX2 draws with), with the scalar
+// reference blenders ("scalar"), and through SDL2's software blitter ("sdl");
+// then prints, per workload, how many times faster than SDL2 each is. Standard Google Benchmark flags apply (--benchmark_filter,
 // --benchmark_min_time, ...).
 #include <benchmark/benchmark.h>
 
@@ -54,13 +54,15 @@ public:
     }
 
     void PrintRatios() const {
-        std::printf("\n%-22s %10s %10s %10s %12s %12s\n", "CPU per frame", "ours us", "scalar us", "SDL2 us",
-                    "ours/SDL2", "scalar/SDL2");
+        std::printf("\nours = %s blenders\n", platform_internal::RowPathName(platform_internal::DefaultRowPath()));
+        std::printf("%-22s %9s %9s %9s %9s %10s %10s %11s\n", "CPU per frame", "ours us", "sse2 us", "scalar us",
+                    "SDL2 us", "ours/SDL2", "sse2/SDL2", "scalar/SDL2");
         for (const Workload& w : kWorkloads) {
-            const double ours = Time("ours/", w.name), scalar = Time("scalar/", w.name), sdl = Time("sdl/", w.name);
+            const double ours = Time("ours/", w.name), sse2 = Time("sse2/", w.name);
+            const double scalar = Time("scalar/", w.name), sdl = Time("sdl/", w.name);
             if (ours <= 0 || sdl <= 0) continue;
-            std::printf("%-22s %10.1f %10.1f %10.1f %11.2fx %11.2fx\n", w.name, ours, scalar, sdl, sdl / ours,
-                        scalar > 0 ? sdl / scalar : 0.0);
+            std::printf("%-22s %9.1f %9.1f %9.1f %9.1f %9.2fx %9.2fx %10.2fx\n", w.name, ours, sse2, scalar, sdl,
+                        sdl / ours, sse2 > 0 ? sdl / sse2 : 0.0, scalar > 0 ? sdl / scalar : 0.0);
         }
         std::printf("(ratios are speed-ups: SDL2's time divided by ours; above 1 is faster than SDL2)\n");
         const double layer = Time("ours/", "LayerOpaque"), copy = Time("memcpy/", "LayerOpaque");
@@ -95,8 +97,8 @@ void MemcpyLayer(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
 
-void WithScalarBlitters(benchmark::State& state, WorkloadFn ours) {
-    platform_internal::UseReferenceBlitters(true);
+void WithRowPath(benchmark::State& state, platform_internal::RowPath path, WorkloadFn ours) {
+    platform_internal::UseRowPath(path);
     ours(state);
     platform_internal::UseReferenceBlitters(false);
 }
@@ -106,7 +108,11 @@ void WithScalarBlitters(benchmark::State& state, WorkloadFn ours) {
 int main(int argc, char** argv) {
     for (const Workload& w : kWorkloads) {
         benchmark::RegisterBenchmark((std::string("ours/") + w.name).c_str(), w.ours)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("scalar/") + w.name).c_str(), WithScalarBlitters, w.ours)
+        benchmark::RegisterBenchmark((std::string("sse2/") + w.name).c_str(), WithRowPath,
+                                     platform_internal::RowPath::Sse2, w.ours)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("scalar/") + w.name).c_str(), WithRowPath,
+                                     platform_internal::RowPath::Reference, w.ours)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((std::string("sdl/") + w.name).c_str(), w.sdl)->Unit(benchmark::kMicrosecond);
     }

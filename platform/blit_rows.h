@@ -3,9 +3,10 @@
 // transparent flag, clips itself to the screen and then hands whole rows to
 // these functions.
 //
-// There are two sets with identical results: a plain scalar reference that
-// spells out the arithmetic one pixel at a time, and SSE2 fast paths. Tests
-// switch between them and demand the same pixels, bit for bit.
+// There are three sets with identical results: a plain scalar reference that
+// spells out the arithmetic one pixel at a time, SSE2 fast paths (every x86-64
+// CPU has SSE2) and AVX2 ones, eight pixels at a time, for the CPUs that have
+// AVX2. Tests switch between them and demand the same pixels, bit for bit.
 #pragma once
 
 #include <cstdint>
@@ -76,6 +77,18 @@ struct RowBlenders {
 };
 
 extern const RowBlenders ReferenceRowBlenders;   // blit_rows_scalar.cpp
-extern const RowBlenders FastRowBlenders;        // blit_rows_sse2.cpp
+extern const RowBlenders Sse2RowBlenders;        // blit_rows_sse2.cpp
+extern const RowBlenders Avx2RowBlenders;        // blit_rows_avx2.cpp; only where the CPU has AVX2
+
+// The sets by name, for choosing one at start (blit_paths.cpp).
+enum class RowPath : uint8_t { Reference, Sse2, Avx2 };
+
+// True when this CPU can run the path.
+bool RowPathAvailable(RowPath path);
+const RowBlenders& RowBlendersOf(RowPath path);
+// The fastest path this CPU runs, unless the environment variable
+// KAGE_BLITTERS names another ("reference", "sse2" or "avx2") that it can run.
+RowPath DefaultRowPath();
+const char* RowPathName(RowPath path);
 
 }  // namespace platform_internal

@@ -20,7 +20,7 @@
 //   value / 255 before blending: images, shapes and text alike.
 // - Every division by 255 is rounded to nearest with one exact integer
 //   formula (Div255 in blit_rows.h), in the reference blenders and the SSE2
-//   ones alike, so both give the same pixels bit for bit.
+//   and AVX2 ones alike, so all give the same pixels bit for bit.
 // - DrawImageRegion flips the region horizontally when mirrored. Stretched
 //   and rotated images are sampled nearest-neighbour at pixel centres;
 //   rotation is clockwise on screen for positive angles, about the image
@@ -37,7 +37,6 @@
 // blenders; compositor_images.cpp keeps the image table, compositor_blits.cpp
 // draws images and glyph masks, compositor_shapes.cpp the shapes.
 #include <algorithm>
-#include <cstring>
 
 #include "platform/compositor.h"
 #include "platform/platform.h"
@@ -50,7 +49,8 @@ alignas(64) uint32_t gBackBuffer[ScreenWidth * ScreenHeight];
 int gBlendMode = BlendOpaque;
 int gBlendParam = 255;
 int gBrightR = 255, gBrightG = 255, gBrightB = 255;
-const RowBlenders* gRowBlenders = &FastRowBlenders;
+RowPath gRowPath = RowPath::Reference;
+const RowBlenders* gRowBlenders = nullptr;   // chosen on first use
 
 int ClampByte(int value) { return std::clamp(value, 0, 255); }
 
@@ -58,13 +58,24 @@ int ClampByte(int value) { return std::clamp(value, 0, 255); }
 
 uint32_t* BackBuffer() { return gBackBuffer; }
 
-void UseReferenceBlitters(bool reference) {
-    gRowBlenders = reference ? &ReferenceRowBlenders : &FastRowBlenders;
+void UseRowPath(RowPath path) {
+    gRowPath = RowPathAvailable(path) ? path : RowPath::Sse2;
+    gRowBlenders = &RowBlendersOf(gRowPath);
 }
 
-bool UsingReferenceBlitters() { return gRowBlenders == &ReferenceRowBlenders; }
+const RowBlenders& ActiveRowBlenders() {
+    if (gRowBlenders == nullptr) UseRowPath(DefaultRowPath());
+    return *gRowBlenders;
+}
 
-const RowBlenders& ActiveRowBlenders() { return *gRowBlenders; }
+RowPath ActiveRowPath() {
+    ActiveRowBlenders();
+    return gRowPath;
+}
+
+void UseReferenceBlitters(bool reference) { UseRowPath(reference ? RowPath::Reference : DefaultRowPath()); }
+
+bool UsingReferenceBlitters() { return ActiveRowPath() == RowPath::Reference; }
 
 BlendSetup CurrentBlendSetup(bool sourceAlphaUsed) {
     BlendSetup setup;
@@ -104,7 +115,7 @@ void FillScreenSpan(int64_t x0, int64_t x1, int64_t y, uint32_t colour, const Bl
     x0 = std::max<int64_t>(x0, 0);
     x1 = std::min<int64_t>(x1, ScreenWidth);
     if (x0 >= x1) return;
-    gRowBlenders->fillRow(gBackBuffer + y * ScreenWidth + x0, static_cast<int>(x1 - x0),
+    ActiveRowBlenders().fillRow(gBackBuffer + y * ScreenWidth + x0, static_cast<int>(x1 - x0),
                           colour & 0x00FFFFFFu, setup);
 }
 
@@ -133,6 +144,11 @@ void SetDrawBrightness(int r, int g, int b) {
 // back buffer, whatever target is named.
 void SetDrawTarget(int) {}
 
-void ClearScreen() { std::memset(gBackBuffer, 0, sizeof gBackBuffer); }
+// Black through the widest fill the CPU has (whatever set draws): the same
+// zeros as memset, one store for every eight pixels.
+void ClearScreen() {
+    const RowPath widest = RowPathAvailable(RowPath::Avx2) ? RowPath::Avx2 : RowPath::Sse2;
+    RowBlendersOf(widest).fillRow(gBackBuffer, ScreenWidth * ScreenHeight, 0, BlendSetup{});
+}
 
 const uint32_t* BackBufferPixels() { return gBackBuffer; }

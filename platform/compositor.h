@@ -11,10 +11,14 @@
 namespace platform_internal {
 
 // Every draw call after this uses the scalar reference row blenders (true) or
-// the SSE2 fast paths (false, the default). Both give the same pixels; tests
-// compare them.
+// the fastest ones for this CPU (false, the default). All give the same
+// pixels; tests compare them.
 void UseReferenceBlitters(bool reference);
 bool UsingReferenceBlitters();
+// The same for one named set; a set this CPU cannot run gives SSE2. Turned
+// images are sampled four pixels at a time on the AVX2 path only.
+void UseRowPath(RowPath path);
+RowPath ActiveRowPath();
 
 // The row blenders in use, and the blend setup the current blend mode,
 // parameter and brightness give a draw whose source alpha is used or not.

@@ -24,7 +24,9 @@ Range Intersect(Range a, Range b) { return {std::max(a.begin, b.begin), std::min
 uint32_t* ScreenRow(int64_t y) { return BackBuffer() + y * ScreenWidth; }
 
 // Gathered source pixels of one clipped row; never wider than the screen.
-uint32_t gRowBuffer[ScreenWidth];
+// The turned-image sampler stores whole groups of four, so up to three
+// pixels past a row's end are written too.
+uint32_t gRowBuffer[ScreenWidth + 4];
 
 // The region's column j (0..width-1) shows source column srcX + j, or
 // srcX + width - 1 - j when mirrored; row i shows source row srcY + i.
@@ -72,15 +74,17 @@ int64_t ClampToScreenSpan(double value, int64_t limit) {
     return static_cast<int64_t>(value);
 }
 
-// The real t with 0 <= slope * t + offset < limit, as [low, high].
-void SolveSpan(double slope, double offset, double limit, double* low, double* high) {
+// The real t with 0 <= slope * t + offset < limit, as [low, high]; inverse
+// is 1 / slope. Multiplying by it may be an ulp off the quotient, far inside
+// the pixel the caller widens the span by.
+void SolveSpan(double slope, double inverse, double offset, double limit, double* low, double* high) {
     if (std::fabs(slope) < 1e-12) {
         const bool inside = offset >= 0.0 && offset < limit;
         *low = inside ? -HUGE_VAL : HUGE_VAL;
         *high = inside ? HUGE_VAL : -HUGE_VAL;
         return;
     }
-    const double a = -offset / slope, b = (limit - offset) / slope;
+    const double a = -offset * inverse, b = (limit - offset) * inverse;
     *low = std::min(a, b);
     *high = std::max(a, b);
 }
@@ -91,8 +95,8 @@ void SolveSpan(double slope, double offset, double limit, double* low, double* h
 Range ColumnsCrossing(const RotatedMapping& m, int64_t y, const ImageView& image) {
     const double py = static_cast<double>(y) + (0.5 - SampleNudge) - m.centreY;
     double uLow, uHigh, vLow, vHigh;
-    SolveSpan(m.cosA * m.inverseScale, py * m.sinA * m.inverseScale + m.halfWidth, image.width, &uLow, &uHigh);
-    SolveSpan(-m.sinA * m.inverseScale, py * m.cosA * m.inverseScale + m.halfHeight, image.height, &vLow, &vHigh);
+    SolveSpan(m.uSlope, m.uSlopeInverse, py * m.sinA * m.inverseScale + m.halfWidth, image.width, &uLow, &uHigh);
+    SolveSpan(m.vSlope, m.vSlopeInverse, py * m.cosA * m.inverseScale + m.halfHeight, image.height, &vLow, &vHigh);
     const double low = std::max(uLow, vLow), high = std::min(uHigh, vHigh);
     if (!(low <= high)) return {0, 0};
     const double toScreen = m.centreX - (0.5 - SampleNudge);
@@ -183,6 +187,10 @@ void DrawRotatedView(const ImageView& view, int centreX, int centreY, double sca
     m.inverseScale = 1.0 / scale;
     m.halfWidth = view.width * 0.5;
     m.halfHeight = view.height * 0.5;
+    m.uSlope = m.cosA * m.inverseScale;
+    m.vSlope = -m.sinA * m.inverseScale;
+    m.uSlopeInverse = 1.0 / m.uSlope;
+    m.vSlopeInverse = 1.0 / m.vSlope;
 
     // Rows the turned rectangle can reach, one more on either side.
     const double reachY = (std::fabs(m.halfWidth * m.sinA) + std::fabs(m.halfHeight * m.cosA)) * scale + 1.0;
@@ -191,7 +199,7 @@ void DrawRotatedView(const ImageView& view, int centreX, int centreY, double sca
 
     const BlendSetup setup = CurrentBlendSetup(transparent != 0 && !view.opaque);
     const ImageRowFn blendRow = ActiveRowBlenders().imageRow;
-    const bool fastSampler = !UsingReferenceBlitters() && FastRotatedSamplerAvailable();
+    const bool fastSampler = ActiveRowPath() == RowPath::Avx2;
     for (int64_t y = top; y <= bottom; ++y) {
         const Range cols = ColumnsCrossing(m, y, view);
         if (cols.Empty()) continue;

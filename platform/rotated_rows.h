@@ -21,6 +21,9 @@ struct RotatedMapping {
     double centreX, centreY;
     double cosA, sinA, inverseScale;
     double halfWidth, halfHeight;
+    // How u and v change from one screen column to the next, and their
+    // inverses: where a screen row crosses the image.
+    double uSlope, vSlope, uSlopeInverse, vSlopeInverse;
 };
 
 // The source pixel under screen pixel (x, y), mapped with the doubles exactly
@@ -32,14 +35,12 @@ inline void RotatedSourcePoint(const RotatedMapping& m, int64_t x, int64_t y, do
     *v = (py * m.cosA - px * m.sinA) * m.inverseScale + m.halfHeight;
 }
 
-// True when this machine has a fast sampler (AVX2).
-bool FastRotatedSamplerAvailable();
-
 // Gathers, for screen row y and columns [begin, end), the source pixels of
 // the one run of columns inside the image into out[0..count), and sets
-// *runStart to the run's first column. Returns count (0 when the row misses
+// *runStart to the run's first column. out needs room for three more
+// pixels past the run (their values mean nothing). Returns count (0 when the row misses
 // the image), or -1 when the row's inside pixels are not one run, in which
-// case the caller samples it pixel by pixel. Needs the fast sampler.
+// case the caller samples it pixel by pixel. Needs AVX2 (the AVX2 row path).
 int SampleRotatedRun(const RotatedMapping& m, int64_t y, int64_t begin, int64_t end, const ImageView& view,
                      int64_t stride, bool mirrored, uint32_t* out, int64_t* runStart);
 

@@ -1,11 +1,13 @@
-// The SSE2 row blenders against the scalar reference: random draws of every
-// kind (random images, positions, regions, modes, parameters, brightness) on a
-// random back buffer must give the same pixels bit for bit, and the row
-// blenders must agree on every alpha and channel value.
+// The SSE2 and AVX2 row blenders against the scalar reference: random draws
+// of every kind (random images, positions, regions, modes, parameters,
+// brightness) on a random back buffer must give the same pixels bit for bit,
+// and the row blenders must agree on every alpha and channel value. Each fast
+// path is checked on its own; one this CPU cannot run is skipped.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
@@ -22,9 +24,10 @@ using namespace platform_internal;
 
 constexpr int ScreenPixels = ScreenWidth * ScreenHeight;
 
-class FastPathTest : public ::testing::Test {
+class FastPathTest : public ::testing::TestWithParam<RowPath> {
 protected:
     void SetUp() override {
+        if (!RowPathAvailable(GetParam())) GTEST_SKIP() << "this CPU has no " << RowPathName(GetParam());
         ReleaseAllImages();
         ResetDrawState();
         rng_.seed(20240611);
@@ -160,7 +163,7 @@ protected:
     std::vector<std::pair<int, int>> sizes_;
 };
 
-TEST_F(FastPathTest, RandomDrawsMatchTheReference) {
+TEST_P(FastPathTest, RandomDrawsMatchTheReference) {
     std::vector<uint32_t> start(ScreenPixels), fast(ScreenPixels);
     for (uint32_t& p : start) p = static_cast<uint32_t>(Uniform(0, 0xFFFFFF));
     for (int round = 0; round < 1500; ++round) {
@@ -169,7 +172,7 @@ TEST_F(FastPathTest, RandomDrawsMatchTheReference) {
         const std::function<void()> draw = RandomDraw(what);
 
         std::copy(start.begin(), start.end(), BackBuffer());
-        UseReferenceBlitters(false);
+        UseRowPath(GetParam());
         draw();
         std::copy(BackBuffer(), BackBuffer() + ScreenPixels, fast.begin());
 
@@ -188,7 +191,8 @@ TEST_F(FastPathTest, RandomDrawsMatchTheReference) {
     }
 }
 
-TEST_F(FastPathTest, RowsAgreeOnEveryAlphaAndChannelValue) {
+TEST_P(FastPathTest, RowsAgreeOnEveryAlphaAndChannelValue) {
+    const RowBlenders& blenders = RowBlendersOf(GetParam());
     // Source row: every (alpha, value) pair, with the three channels apart.
     std::vector<uint32_t> source(256 * 256);
     for (uint32_t a = 0; a < 256; ++a)
@@ -215,7 +219,7 @@ TEST_F(FastPathTest, RowsAgreeOnEveryAlphaAndChannelValue) {
                         const uint32_t* src = step > 0 ? source.data() : source.data() + count - 1;
                         fast = start;
                         reference = start;
-                        FastRowBlenders.imageRow(fast.data(), src, count, step, setup);
+                        blenders.imageRow(fast.data(), src, count, step, setup);
                         ReferenceRowBlenders.imageRow(reference.data(), src, count, step, setup);
                         ASSERT_EQ(fast, reference) << "op " << static_cast<int>(op) << " alpha used "
                                                    << sourceAlphaUsed << " scale " << scale << " bright "
@@ -236,11 +240,37 @@ TEST_F(FastPathTest, RowsAgreeOnEveryAlphaAndChannelValue) {
             const uint32_t colour = static_cast<uint32_t>(Uniform(0, 0xFFFFFF));
             fast.assign(start.begin(), start.begin() + 259);
             reference = fast;
-            FastRowBlenders.fillRow(fast.data(), 259, colour, setup);
+            blenders.fillRow(fast.data(), 259, colour, setup);
             ReferenceRowBlenders.fillRow(reference.data(), 259, colour, setup);
             ASSERT_EQ(fast, reference) << "fill op " << static_cast<int>(op) << " scale " << scale;
         }
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FastPathTest, ::testing::Values(RowPath::Sse2, RowPath::Avx2),
+                         [](const ::testing::TestParamInfo<RowPath>& info) { return RowPathName(info.param); });
+
+// KAGE_BLITTERS picks a set by name; a set the CPU cannot run, or a name
+// that is none of them, leaves the fastest set this CPU runs.
+TEST(RowPathTest, TheEnvironmentPicksASetTheCpuRuns) {
+    const RowPath best = RowPathAvailable(RowPath::Avx2) ? RowPath::Avx2 : RowPath::Sse2;
+    const struct {
+        const char* asked;
+        RowPath expected;
+    } cases[] = {
+        {"reference", RowPath::Reference},
+        {"sse2", RowPath::Sse2},
+        {"avx2", best},
+        {"AVX2", best},
+        {"", best},
+        {"mmx", best},
+    };
+    for (const auto& c : cases) {
+        setenv("KAGE_BLITTERS", c.asked, 1);
+        EXPECT_EQ(RowPathName(DefaultRowPath()), std::string(RowPathName(c.expected))) << c.asked;
+    }
+    unsetenv("KAGE_BLITTERS");
+    EXPECT_EQ(DefaultRowPath(), best);
 }
 
 TEST(Div255Test, RoundsToNearestOverTheWholeRange) {

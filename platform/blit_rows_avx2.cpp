@@ -1,0 +1,286 @@
+// AVX2 row blenders, eight pixels per step: the arithmetic of the SSE2
+// blenders on registers twice as wide, with the same shortcuts (a group of
+// fully transparent pixels skipped, a group of fully opaque pixels with
+// nothing to scale copied). The compositor chooses them at start when the CPU
+// has AVX2. Every pixel matches the reference bit for bit.
+//
+// 256-bit unpacks and packs work within each 128-bit half, so widening a
+// group of eight gives pixels 0, 1, 4, 5 in the low register and 2, 3, 6, 7
+// in the high one; packing them back restores the order.
+#include <immintrin.h>
+
+#include "platform/blit_rows.h"
+
+// Only this file's own functions are built for AVX2; they are reached only
+// through Avx2RowBlenders, which the compositor uses only when the CPU has it.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+namespace platform_internal {
+namespace {
+
+inline __m256i Div255Lanes(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+inline __m256i BroadcastAlpha(__m256i wide) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, 0xFF), 0xFF);
+}
+
+template <bool Mirrored>
+inline __m256i LoadEight(const uint32_t* src) {
+    if (!Mirrored) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    // src is the first pixel in drawing order, the rightmost of the eight in memory.
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - 7));
+    return _mm256_permutevar8x32_epi32(v, _mm256_set_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+inline __m256i LoadDst(const uint32_t* dst) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst)); }
+
+inline void StoreEight(uint32_t* dst, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v); }
+
+inline __m256i ScaleLanes(const BlendSetup& s) {
+    const __m128i half = _mm_set_epi16(s.alphaScale, s.brightR, s.brightG, s.brightB, s.alphaScale, s.brightR,
+                                       s.brightG, s.brightB);
+    return _mm256_broadcastsi128_si256(half);
+}
+
+inline bool AllLanesEqual(__m256i a, __m256i b) {
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, b)) == -1;
+}
+
+inline bool BrightnessIsIdentity(const BlendSetup& s) {
+    return s.brightR == 255 && s.brightG == 255 && s.brightB == 255;
+}
+
+template <bool Mirrored>
+void ImageRowFor(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup);
+
+// The last pixels of a row, fewer than eight, are blended as one whole group
+// in a scratch copy: masked loads read only the row's own pixels (the rest
+// are zeros), and a masked store writes only those back.
+inline void FinishRow(uint32_t* dst, const uint32_t* src, int done, int count, int step, const BlendSetup& setup) {
+    const int left = count - done;
+    if (left <= 0) return;
+    const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    alignas(32) uint32_t source[8], target[8];
+    if (step > 0) {
+        StoreEight(source, _mm256_maskload_epi32(reinterpret_cast<const int*>(src), inRow));
+    } else {
+        StoreEight(source, _mm256_setzero_si256());
+        for (int j = 0; j < left; ++j) source[j] = src[-j];
+    }
+    StoreEight(target, _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + done), inRow));
+    ImageRowFor<false>(target, source, 8, setup);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + done), inRow, LoadDst(target));
+}
+
+// Opaque rows with nothing to blend: the pixels replace the back buffer with
+// their top byte cleared, optionally multiplied by the brightness. The plain
+// copy is bound by memory like memcpy; two groups per step keep the loads
+// ahead of the stores.
+template <bool Mirrored, bool Bright>
+void CopyRow(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup) {
+    const __m256i rgbBits = _mm256_set1_epi32(0x00FFFFFF);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i scale = ScaleLanes(setup);
+    const int step = Mirrored ? -1 : 1;
+    int i = 0;
+    if (!Bright && !Mirrored) {
+        for (; i + 16 <= count; i += 16, src += 16) {
+            const __m256i a = LoadEight<false>(src), b = LoadEight<false>(src + 8);
+            StoreEight(dst + i, _mm256_and_si256(a, rgbBits));
+            StoreEight(dst + i + 8, _mm256_and_si256(b, rgbBits));
+        }
+    }
+    for (; i + 8 <= count; i += 8, src += 8 * step) {
+        __m256i s = LoadEight<Mirrored>(src);
+        if (Bright) {
+            const __m256i lo = Div255Lanes(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), scale));
+            const __m256i hi = Div255Lanes(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), scale));
+            s = _mm256_packus_epi16(lo, hi);
+        }
+        StoreEight(dst + i, _mm256_and_si256(s, rgbBits));
+    }
+    FinishRow(dst, src, i, count, step, setup);
+}
+
+template <bool Mirrored, bool Scaled>
+void LerpRow(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup) {
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i rgbBits = _mm256_set1_epi32(0x00FFFFFF);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ff = _mm256_set1_epi16(255);
+    const __m256i forceAlpha = setup.sourceAlphaUsed ? zero : alphaBits;
+    const __m256i scale = ScaleLanes(setup);
+    const bool opaqueGivesSource = setup.alphaScale == 255;
+    const int step = Mirrored ? -1 : 1;
+    int i = 0;
+    for (; i + 8 <= count; i += 8, src += 8 * step) {
+        const __m256i s = _mm256_or_si256(LoadEight<Mirrored>(src), forceAlpha);
+        const __m256i alpha = _mm256_and_si256(s, alphaBits);
+        if (AllLanesEqual(alpha, zero)) continue;
+        const bool allOpaque = opaqueGivesSource && AllLanesEqual(alpha, alphaBits);
+        if (!Scaled && allOpaque) {
+            StoreEight(dst + i, _mm256_and_si256(s, rgbBits));
+            continue;
+        }
+        __m256i lo = _mm256_unpacklo_epi8(s, zero);
+        __m256i hi = _mm256_unpackhi_epi8(s, zero);
+        if (Scaled) {
+            lo = Div255Lanes(_mm256_mullo_epi16(lo, scale));
+            hi = Div255Lanes(_mm256_mullo_epi16(hi, scale));
+            if (allOpaque) {
+                StoreEight(dst + i, _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbBits));
+                continue;
+            }
+        }
+        const __m256i d = LoadDst(dst + i);
+        const __m256i alphaLo = BroadcastAlpha(lo);
+        const __m256i alphaHi = BroadcastAlpha(hi);
+        lo = Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(lo, alphaLo),
+                                          _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero),
+                                                             _mm256_xor_si256(alphaLo, ff))));
+        hi = Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(hi, alphaHi),
+                                          _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero),
+                                                             _mm256_xor_si256(alphaHi, ff))));
+        StoreEight(dst + i, _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbBits));
+    }
+    FinishRow(dst, src, i, count, step, setup);
+}
+
+template <bool Mirrored, bool Scaled, bool Subtract>
+void AddSubtractRow(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup) {
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i rgbBits = _mm256_set1_epi32(0x00FFFFFF);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i forceAlpha = setup.sourceAlphaUsed ? zero : alphaBits;
+    const __m256i scale = ScaleLanes(setup);
+    const int step = Mirrored ? -1 : 1;
+    int i = 0;
+    for (; i + 8 <= count; i += 8, src += 8 * step) {
+        const __m256i s = _mm256_or_si256(LoadEight<Mirrored>(src), forceAlpha);
+        const __m256i alpha = _mm256_and_si256(s, alphaBits);
+        if (AllLanesEqual(alpha, zero)) continue;
+        __m256i amount;
+        if (!Scaled && AllLanesEqual(alpha, alphaBits)) {
+            amount = _mm256_and_si256(s, rgbBits);
+        } else {
+            __m256i lo = _mm256_unpacklo_epi8(s, zero);
+            __m256i hi = _mm256_unpackhi_epi8(s, zero);
+            if (Scaled) {
+                lo = Div255Lanes(_mm256_mullo_epi16(lo, scale));
+                hi = Div255Lanes(_mm256_mullo_epi16(hi, scale));
+            }
+            lo = Div255Lanes(_mm256_mullo_epi16(lo, BroadcastAlpha(lo)));
+            hi = Div255Lanes(_mm256_mullo_epi16(hi, BroadcastAlpha(hi)));
+            amount = _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbBits);
+        }
+        const __m256i d = LoadDst(dst + i);
+        const __m256i out = Subtract ? _mm256_subs_epu8(d, amount) : _mm256_adds_epu8(d, amount);
+        StoreEight(dst + i, _mm256_and_si256(out, rgbBits));
+    }
+    FinishRow(dst, src, i, count, step, setup);
+}
+
+template <bool Mirrored>
+void ImageRowFor(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup) {
+    const bool bright = !BrightnessIsIdentity(setup);
+    const bool scaled = bright || setup.alphaScale != 255;
+    switch (setup.op) {
+        case BlendOp::Lerp:
+            if (!setup.sourceAlphaUsed && setup.alphaScale == 255) {
+                if (bright) CopyRow<Mirrored, true>(dst, src, count, setup);
+                else CopyRow<Mirrored, false>(dst, src, count, setup);
+            } else if (scaled) {
+                LerpRow<Mirrored, true>(dst, src, count, setup);
+            } else {
+                LerpRow<Mirrored, false>(dst, src, count, setup);
+            }
+            break;
+        case BlendOp::Add:
+            if (scaled) AddSubtractRow<Mirrored, true, false>(dst, src, count, setup);
+            else AddSubtractRow<Mirrored, false, false>(dst, src, count, setup);
+            break;
+        case BlendOp::Subtract:
+            if (scaled) AddSubtractRow<Mirrored, true, true>(dst, src, count, setup);
+            else AddSubtractRow<Mirrored, false, true>(dst, src, count, setup);
+            break;
+    }
+}
+
+void Avx2ImageRow(uint32_t* dst, const uint32_t* src, int count, int srcStep, const BlendSetup& setup) {
+    if (setup.alphaScale == 0 || count <= 0) return;
+    if (srcStep < 0) ImageRowFor<true>(dst, src, count, setup);
+    else ImageRowFor<false>(dst, src, count, setup);
+}
+
+void StoreSolid(uint32_t* dst, int count, uint32_t colour) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(colour));
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        StoreEight(dst + i, v);
+        StoreEight(dst + i + 8, v);
+    }
+    for (; i < count; ++i) dst[i] = colour;
+}
+
+// As the SSE2 fill: the solid colour's share is worked out once per row.
+void Avx2FillRow(uint32_t* dst, int count, uint32_t colour, const BlendSetup& setup) {
+    const uint32_t alpha = setup.alphaScale;
+    if (alpha == 0 || count <= 0) return;
+    const uint32_t r = Div255(((colour >> 16) & 255u) * setup.brightR);
+    const uint32_t g = Div255(((colour >> 8) & 255u) * setup.brightG);
+    const uint32_t b = Div255((colour & 255u) * setup.brightB);
+    const __m256i rgbBits = _mm256_set1_epi32(0x00FFFFFF);
+    int i = 0;
+    if (setup.op == BlendOp::Lerp) {
+        if (alpha == 255) {
+            StoreSolid(dst, count, r << 16 | g << 8 | b);
+            return;
+        }
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i keep = _mm256_set1_epi16(static_cast<short>(255 - alpha));
+        const __m256i source = _mm256_broadcastsi128_si256(
+            _mm_set_epi16(0, static_cast<short>(r * alpha), static_cast<short>(g * alpha),
+                          static_cast<short>(b * alpha), 0, static_cast<short>(r * alpha),
+                          static_cast<short>(g * alpha), static_cast<short>(b * alpha)));
+        for (; i + 8 <= count; i += 8) {
+            const __m256i d = LoadDst(dst + i);
+            const __m256i lo =
+                Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep), source));
+            const __m256i hi =
+                Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep), source));
+            StoreEight(dst + i, _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbBits));
+        }
+    } else {
+        const uint32_t amount = Div255(r * alpha) << 16 | Div255(g * alpha) << 8 | Div255(b * alpha);
+        const __m256i add = _mm256_set1_epi32(static_cast<int>(amount));
+        if (setup.op == BlendOp::Add) {
+            for (; i + 8 <= count; i += 8)
+                StoreEight(dst + i, _mm256_and_si256(_mm256_adds_epu8(LoadDst(dst + i), add), rgbBits));
+        } else {
+            for (; i + 8 <= count; i += 8)
+                StoreEight(dst + i, _mm256_and_si256(_mm256_subs_epu8(LoadDst(dst + i), add), rgbBits));
+        }
+    }
+    if (i < count) {
+        const __m256i inRow =
+            _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+        alignas(32) uint32_t target[8];
+        StoreEight(target, _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), inRow));
+        Avx2FillRow(target, 8, colour, setup);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), inRow, LoadDst(target));
+    }
+}
+
+}  // namespace
+}  // namespace platform_internal
+
+#pragma GCC pop_options
+
+namespace platform_internal {
+
+const RowBlenders Avx2RowBlenders = {Avx2ImageRow, Avx2FillRow};
+
+}  // namespace platform_internal
