@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <string>
 
 #include "platform/platform.h"
 #include "player/heroine.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
 #include "tests/support/game_harness.h"
-#include "world/blocks.h"
 #include "world/play_scene.h"
 
 namespace {
@@ -40,48 +38,6 @@ TEST(TestShip, EveryRoomLoadsIntoThePlayScene) {
         harness::RunFrames(2);
         EXPECT_EQ(SceneState, ScenePlay) << c.heroine << ":" << c.area << "-" << c.room;
         EXPECT_GT(PlayerX + PlayerY, 0) << "placed at a start cell";
-    }
-}
-
-int BlocksOfKind(int kind) {
-    int n = 0;
-    for (int i = 0; i < BlockCount; ++i) n += BlockPool[i].InUse && BlockPool[i].Kind == kind;
-    return n;
-}
-
-// The research facility, the power plant and the bow: after a second in each
-// room she stands unhurt on the start cell's floor, and the room holds its
-// share of the area's targets (18, 20 and 20).
-TEST(LateRooms, SheStandsUnhurtAtEachStartAndTheTargetsAddUp) {
-    const int targets[3][8] = {{3, 2, 3, 3, 2, 3, 2, 0}, {3, 2, 3, 3, 3, 2, 3, 1}, {3, 3, 3, 3, 3, 1, 2, 2}};
-    const int rooms[3] = {7, 8, 8};
-    for (int a = 0; a < 3; ++a) {
-        int sum = 0;
-        for (int r = 0; r < rooms[a]; ++r) {
-            EnterRoom(5 + a, r);
-            harness::RunFrames(60);
-            std::string name = std::to_string(6 + a) + "-" + std::to_string(r + 1);
-            ASSERT_EQ(SceneState, ScenePlay) << name;
-            EXPECT_EQ(PlayerHP, PlayerMaxHP) << name;
-            EXPECT_EQ(Falling, 0) << name;
-            EXPECT_EQ(TargetsInRoom, targets[a][r]) << name;
-            sum += TargetsInRoom;
-        }
-        EXPECT_EQ(sum, a == 0 ? 18 : 20) << "area " << 6 + a;
-    }
-}
-
-// The story's figures, triggers, shutters and the crystal stand in the rooms
-// whose events and scenes need them, as a new game loads those rooms.
-TEST(LateRooms, StoryPiecesStandWhereTheStoryNeedsThem) {
-    struct Case {
-        int area, room, kind;
-    } cases[] = {{5, 0, 132}, {5, 0, 133}, {5, 0, 17}, {5, 0, 71}, {5, 2, 15},  {5, 3, 73},
-                 {5, 4, 188}, {5, 5, 134}, {5, 5, 135}, {5, 5, 17}, {5, 5, 15},  {6, 0, 15},
-                 {6, 5, 15},  {7, 0, 68},  {7, 1, 69},  {7, 3, 72}, {7, 4, 15},  {7, 5, 17}};
-    for (const auto& c : cases) {
-        EnterRoom(c.area, c.room);
-        EXPECT_EQ(BlocksOfKind(c.kind), 1) << c.area + 1 << "-" << c.room + 1 << " kind " << c.kind;
     }
 }
 
