@@ -72,7 +72,7 @@ TEST(LateRooms, StoryPiecesStandWhereTheStoryNeedsThem) {
 TEST(LateRooms, ClimbingOntoTheHelipadStartsTheEnding) {
     EnterRoom(7, 5);
     harness::RunFrames(20);
-    for (int f = 0; f < 300 && PlayerX < 530; ++f) harness::RunFrames(1, PadRight);
+    for (int f = 0; f < 300 && ScrollX + PlayerX < 540; ++f) harness::RunFrames(1, PadRight);   // to the ladder
     harness::RunFrames(60, PadUp);
     EXPECT_EQ(ActiveCutscene, nullptr) << "not before she reaches the pad";
     for (int f = 0; f < 400 && !ActiveCutscene; ++f) harness::RunFrames(1, PadRight);
