@@ -167,6 +167,12 @@ bool RoomReach::Touches(int col, int row) const {
     return Reached(OnPipe, col, row - 1) || Reached(OnPipe, col, row - 2);
 }
 
+bool RoomReach::StandsInTrigger(int col, int row) const {
+    for (int body = row; body <= row + 3; ++body)
+        if (Reached(Standing, col, body)) return true;
+    return false;
+}
+
 Spot ArrivalSpot(const DoorCell& door) { return {Standing, door.col, door.row + 1}; }
 
 RoomReach ReachFrom(const RoomCells& room, int col, int row, OpenShutters open, const MoveReach& reach) {

@@ -44,8 +44,12 @@ struct RoomReach {
     bool Reached(SpotKind kind, int col, int row) const;
     // She can stand in front of the door (and so go through it).
     bool ReachesDoor(const RoomCells& room, const DoorCell& door) const;
-    // She can touch the cell: a pickup or trigger there is hers.
+    // She can touch the cell: a pickup there is hers.
     bool Touches(int col, int row) const;
+    // She stands (not in the air) inside the zone of a story trigger in the
+    // cell: the zone reaches two cells below the trigger's own, and her
+    // reach overlaps it from a floor up to three cells below the trigger.
+    bool StandsInTrigger(int col, int row) const;
 };
 
 // Everything reachable from standing at (col, row).
