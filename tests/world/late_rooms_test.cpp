@@ -33,10 +33,11 @@ int BlocksOfKind(int kind) {
 }
 
 // After a second in each room she stands unhurt where she started, and each
-// room holds its share of its area's targets (18, 20 and 20).
+// room holds its share of its area's targets (16, 18 and 17).
 TEST(LateRooms, SheStandsUnhurtAtEachStartAndTheTargetsAddUp) {
-    const int targets[3][8] = {{3, 2, 3, 3, 2, 3, 2, 0}, {3, 2, 3, 3, 3, 2, 3, 1}, {3, 3, 3, 3, 3, 1, 2, 2}};
+    const int targets[3][8] = {{2, 2, 3, 3, 2, 2, 2, 0}, {2, 2, 2, 3, 3, 2, 3, 1}, {2, 3, 2, 3, 2, 1, 2, 2}};
     const int rooms[3] = {7, 8, 8};
+    const int areaTargets[3] = {16, 18, 17};
     for (int a = 0; a < 3; ++a) {
         int sum = 0;
         for (int r = 0; r < rooms[a]; ++r) {
@@ -49,7 +50,7 @@ TEST(LateRooms, SheStandsUnhurtAtEachStartAndTheTargetsAddUp) {
             EXPECT_EQ(TargetsInRoom, targets[a][r]) << name;
             sum += TargetsInRoom;
         }
-        EXPECT_EQ(sum, a == 0 ? 18 : 20) << "area " << 6 + a;
+        EXPECT_EQ(sum, areaTargets[a]) << "area " << 6 + a;
     }
 }
 
