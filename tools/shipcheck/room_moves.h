@@ -19,7 +19,7 @@ struct MoveReach {
     int jumpRise = 3;         // cells her feet rise in a full jump
     int jumpAcross = 3;       // cells across a full jump carries her at that height
     int ledgeRise = 5;        // a ledge whose top is this many cells above her floor can be caught
-    int pipeRise = 4;         // a pipe this many rows above the row of her body can be caught
+    int pipeRise = 5;         // a pipe this many rows above the row of her body can be caught
     int padRise[3] = {5, 8, 12};       // jump pads 83, 84, 85: the highest top she lands on
     int padLedgeRise[3] = {7, 10, 13}; // and the highest ledge she catches on the way up
     int padAcross = 4;
