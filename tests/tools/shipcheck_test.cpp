@@ -87,6 +87,12 @@ TEST(ShipCheck, EachPlantedFaultIsNamedWithItsRoomAndCell) {
          [](Ship* s) {
              s->unbuilt.clear();
              EditRoom(s, 3, [](std::vector<uint8_t>& im) { MoveCell(im, 29, 7, 36, 12); });
+             // Without the hidden store's far door the ship has no way round
+             // to the crew square's far side before its shutter opens.
+             EditRoom(s, 4, [](std::vector<uint8_t>& im) {
+                 for (int cell = 0; cell < MapColumns * MapRows; ++cell)
+                     if (im[cell] == 2) im[cell] = 0;
+             });
          },
          "1-4 cell (34, 11): story shutter 66 needs key item 61, which she cannot collect before reaching it"},
         {"a target short of the total",
