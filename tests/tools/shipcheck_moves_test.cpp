@@ -2,7 +2,9 @@
 // room is played by the real heroine with the best input a player would use
 // to reach the marked cell, and the search must agree on whether she gets
 // there. The cases sit on both sides of each reach the search assumes: the
-// jump's height and width, the ledge catch and the ladder.
+// jump's height and width, the ledge catch, the ladder, the pipe she goes
+// hand over hand along, the jump pads' launches, and the zone of a story
+// trigger.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +41,13 @@ const std::vector<Press> ClimbRight = {{40, PadRight}, {14, Jump | PadRight}, {2
 const std::vector<Press> LeapRight = {{20, PadRight}, {14, Jump | PadRight}, {60, PadRight}};
 // The same, taking off at the last cell before a strip of spikes.
 const std::vector<Press> SpikeLeap = {{26, PadRight}, {14, Jump | PadRight}, {40, PadRight}};
+// A running jump that catches the pipe overhead, hand over hand to its far
+// end, and the jump key to let go.
+const std::vector<Press> HandOverHand = {{12, PadRight}, {14, Jump | Grab | PadRight}, {400, Grab | PadRight},
+                                         {2, Jump},      {60, PadRight}};
+// Onto the jump pad, riding the launch with the grab key held for the wall's
+// ledge, climbing it and walking on.
+const std::vector<Press> PadLaunch = {{10, PadRight}, {150, PadRight | Grab}, {1, PadUp}, {60, PadUp}, {80, PadRight}};
 
 std::vector<std::string> Room(std::vector<std::string> top) {
     while (top.size() < 14) top.insert(top.begin(), "....................");
@@ -49,6 +58,15 @@ std::vector<std::string> Room(std::vector<std::string> top) {
 // The same room with its own floor row (spikes set into the deck).
 std::vector<std::string> Floor(std::vector<std::string> room, const std::string& floor) {
     room.back() = floor;
+    return room;
+}
+
+// A jump pad in the deck before a wall `high` cells tall, the mark on its top.
+std::vector<std::string> PadBeforeWall(char pad, int high) {
+    std::vector<std::string> room = Room({"...S................"});
+    room.back()[5] = pad;
+    for (int r = 14 - high; r < 14; ++r) room[r].replace(6, 14, 14, '#');
+    room[13 - high][12] = '*';
     return room;
 }
 
@@ -73,6 +91,20 @@ const Case Cases[] = {
      Room({"..........*.........", ".........H###.......", ".........H..........", ".........H..........",
            ".........H..........", "...S.....H.........."}),
      {{60, PadRight}, {200, PadUp}, {12, PadRight}}, true},
+    {"a pipe five rows over her carries her over a spike bed",
+     Floor(Room({".....===========....", "....................", "....................", "....................",
+                 "....................", "...S.............*.."}),
+           "######^^^^^^^^######"),
+     HandOverHand, true},
+    {"a pipe six rows over her is out of reach",
+     Floor(Room({".....===========....", "....................", "....................", "....................",
+                 "....................", "....................", "...S.............*.."}),
+           "######^^^^^^^^######"),
+     HandOverHand, false},
+    {"the low jump pad reaches a seven-high ledge", PadBeforeWall('p', 7), PadLaunch, true},
+    {"the low jump pad falls short of an eight-high ledge", PadBeforeWall('p', 8), PadLaunch, false},
+    {"the middle jump pad reaches a ten-high ledge", PadBeforeWall('P', 10), PadLaunch, true},
+    {"the middle jump pad falls short of an eleven-high ledge", PadBeforeWall('P', 11), PadLaunch, false},
 };
 
 bool ModelReaches(const std::vector<uint8_t>& image, const Case& c) {
@@ -107,10 +139,38 @@ TEST_F(ShipMoves, TheSearchAgreesWithTheHeroineOnEachSideOfHerReach) {
     for (const Case& c : Cases) {
         RoomPlan plan;
         plan.map = c.map;
-        plan.legend = {{'H', 65}, {'^', 21}};
+        plan.legend = {{'H', 65}, {'^', 21}, {'=', 86}, {'p', 83}, {'P', 84}};
         std::vector<uint8_t> image = heroine_test::RoomImageOf(plan);
         EXPECT_EQ(HeroineReaches(image, c), c.reachable) << c.what << ": the heroine (at " << PlayerX << ", " << PlayerY << ")";
         EXPECT_EQ(ModelReaches(image, c), c.reachable) << c.what << ": the search";
+    }
+}
+
+// A story trigger's zone reaches down below its cell: walking along the deck
+// under it starts the room's event when it hangs three rows over her, not
+// four. The checker counts a key item an event hands out only where she
+// starts that event.
+TEST_F(ShipMoves, TheSearchAgreesWithTheHeroineOnWhereAStoryTriggerStarts) {
+    struct TriggerCase {
+        int rowsOver;
+        bool starts;
+    } cases[] = {{3, true}, {4, false}};
+    for (const TriggerCase& c : cases) {
+        RoomPlan plan;
+        plan.map = Room({"...S................"});
+        plan.map[13 - c.rowsOver][10] = 'e';
+        plan.legend = {{'e', 15}};
+        std::vector<uint8_t> image = heroine_test::RoomImageOf(plan);
+        ASSERT_TRUE(heroine_test::PlayRoomImage(image));
+        AreaNo = 0;   // the crew square's first trigger starts its event
+        RoomNo = 3;
+        harness::RunFrames(120, PadRight);
+        EXPECT_EQ(ActiveEventScript != nullptr, c.starts) << c.rowsOver << " rows over her: the heroine";
+
+        shipcheck::RoomCells cells;
+        shipcheck::ReadRoomCells("case", image.data(), &cells);
+        shipcheck::RoomReach reach = shipcheck::ReachFrom(cells, 3, 13, shipcheck::AllShuttersOpen);
+        EXPECT_EQ(reach.StandsInTrigger(10, 13 - c.rowsOver), c.starts) << c.rowsOver << " rows over her: the search";
     }
 }
 

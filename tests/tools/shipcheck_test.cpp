@@ -87,10 +87,25 @@ TEST(ShipCheck, EachPlantedFaultIsNamedWithItsRoomAndCell) {
          [](Ship* s) {
              s->unbuilt.clear();
              EditRoom(s, 3, [](std::vector<uint8_t>& im) { MoveCell(im, 29, 7, 36, 12); });
+             // Without the hidden store's far door the ship has no way round
+             // to the crew square's far side before its shutter opens.
+             EditRoom(s, 4, [](std::vector<uint8_t>& im) {
+                 for (int cell = 0; cell < MapColumns * MapRows; ++cell)
+                     if (im[cell] == 2) im[cell] = 0;
+             });
          },
          "1-4 cell (34, 11): story shutter 66 needs key item 61, which she cannot collect before reaching it"},
-        {"targets short of the total once every room is built", [](Ship* s) { s->unbuilt.clear(); },
-         "ship: the first heroine's rooms hold"},
+        {"a target short of the total",
+         [](Ship* s) {
+             EditRoom(s, 0, [](std::vector<uint8_t>& im) {
+                 for (int cell = 0; cell < MapColumns * MapRows; ++cell)
+                     if (im[cell] == BlockKindTarget) {
+                         im[cell] = 0;
+                         break;
+                     }
+             });
+         },
+         "ship: the first heroine's rooms hold 151 targets, not 152"},
         {"a room she can enter with no file",
          [](Ship* s) { s->unbuilt.erase("2-1"); s->rooms[0][5].present = false; },
          "2-1: the first heroine can enter it from the map, but it has no room file"},

@@ -76,26 +76,30 @@ private:
     void FromStanding(int col, int row) {
         int padKind = row + 1 < MapRows ? room_.pad[col][row + 1] : 0;
         // A jump pad throws her up when she lands on it; walked onto, a hop lands her on it.
-        if (padKind) Flight(col, row, reach_.padRise[padKind - BlockKindJumpPadLow], reach_.padAcross);
+        if (padKind) {
+            int pad = padKind - BlockKindJumpPadLow;
+            Flight(col, row, reach_.padRise[pad], reach_.padAcross, reach_.padLedgeRise[pad]);
+        }
         for (int side : {-1, 1})
             if (BodyClear(room_, col + side, row, open_)) Land(col + side, row);
-        Flight(col, row, reach_.jumpRise, reach_.jumpAcross);
+        Flight(col, row, reach_.jumpRise, reach_.jumpAcross, reach_.ledgeRise);
         if (room_.ladder[col][row]) Add(OnLadder, col, row);
         if (row + 1 < MapRows && room_.ladder[col][row + 1] && !room_.ladder[col][row]) Add(OnLadder, col, row + 1);
     }
 
     // A jump or a launch: straight up as far as it carries her (or to a
-    // ceiling), across, and down; on the way she may catch a ledge or a pipe.
-    void Flight(int col, int row, int rise, int across) {
+    // ceiling), across, and down; on the way she may catch a ledge (its top
+    // at most ledgeRise cells over her floor) or a pipe.
+    void Flight(int col, int row, int rise, int across, int ledgeRise) {
         for (int h = 0; h <= rise; ++h) {
             if (h > 0 && !BodyClear(room_, col, row - h, open_)) break;
-            CatchOnTheWay(col, row, row - h);
+            CatchOnTheWay(col, row, row - h, ledgeRise);
             for (int side : {-1, 1})
                 for (int i = 1; i <= across; ++i) {
                     int x = col + side * i;
                     if (!BodyClear(room_, x, row - h, open_)) break;
                     Land(x, row - h);
-                    CatchOnTheWay(x, row, row - h);
+                    CatchOnTheWay(x, row, row - h, ledgeRise);
                 }
         }
     }
@@ -103,10 +107,10 @@ private:
     // At (x, y) in the air, having jumped from body row floorRow: a ledge
     // beside her (its top at most ledgeRise cells over her floor) that she
     // can pull herself onto, or a pipe over her head.
-    void CatchOnTheWay(int x, int floorRow, int y) {
+    void CatchOnTheWay(int x, int floorRow, int y, int ledgeRise) {
         for (int side : {-1, 1}) {
             int lx = x + side;
-            for (int top = floorRow + 1 - reach_.ledgeRise; top <= floorRow; ++top) {
+            for (int top = floorRow + 1 - ledgeRise; top <= floorRow; ++top) {
                 if (top < 1 || lx < 0 || lx >= room_.widthCells) continue;
                 if (y > top + 1 || !room_.standTop[lx][top] || !Blocked(room_, lx, top, open_)) continue;
                 bool descends = true;
@@ -165,6 +169,12 @@ bool RoomReach::Touches(int col, int row) const {
     for (int r = row; r <= row + 1; ++r)
         if (Reached(Standing, col, r) || Reached(OnLadder, col, r)) return true;
     return Reached(OnPipe, col, row - 1) || Reached(OnPipe, col, row - 2);
+}
+
+bool RoomReach::StandsInTrigger(int col, int row) const {
+    for (int body = row; body <= row + 3; ++body)
+        if (Reached(Standing, col, body)) return true;
+    return false;
 }
 
 Spot ArrivalSpot(const DoorCell& door) { return {Standing, door.col, door.row + 1}; }

@@ -19,8 +19,9 @@ struct MoveReach {
     int jumpRise = 3;         // cells her feet rise in a full jump
     int jumpAcross = 3;       // cells across a full jump carries her at that height
     int ledgeRise = 5;        // a ledge whose top is this many cells above her floor can be caught
-    int pipeRise = 4;         // a pipe this many rows above the row of her body can be caught
-    int padRise[3] = {4, 7, 10};  // jump pads 83, 84, 85
+    int pipeRise = 5;         // a pipe this many rows above the row of her body can be caught
+    int padRise[3] = {5, 8, 12};       // jump pads 83, 84, 85: the highest top she lands on
+    int padLedgeRise[3] = {7, 10, 13}; // and the highest ledge she catches on the way up
     int padAcross = 4;
 };
 extern const MoveReach HeroineReach;
@@ -44,8 +45,12 @@ struct RoomReach {
     bool Reached(SpotKind kind, int col, int row) const;
     // She can stand in front of the door (and so go through it).
     bool ReachesDoor(const RoomCells& room, const DoorCell& door) const;
-    // She can touch the cell: a pickup or trigger there is hers.
+    // She can touch the cell: a pickup there is hers.
     bool Touches(int col, int row) const;
+    // She stands (not in the air) inside the zone of a story trigger in the
+    // cell: the zone reaches two cells below the trigger's own, and her
+    // reach overlaps it from a floor up to three cells below the trigger.
+    bool StandsInTrigger(int col, int row) const;
 };
 
 // Everything reachable from standing at (col, row).

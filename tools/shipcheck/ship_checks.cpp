@@ -291,9 +291,9 @@ private:
         for (int r = 0; r < MapRows; ++r)
             for (int c = 0; c < MapColumns; ++c) {
                 int v = room.value[c][r];
-                if (!reach.Touches(c, r)) continue;
-                if (v >= StoryPickupFirst && v < StoryPickupFirst + 8) run->items |= 1u << (v - StoryPickupFirst);
-                if (v == BlockKindEventTrigger1 + h) {
+                if (v >= StoryPickupFirst && v < StoryPickupFirst + 8 && reach.Touches(c, r))
+                    run->items |= 1u << (v - StoryPickupFirst);
+                if (v == BlockKindEventTrigger1 + h && reach.StandsInTrigger(c, r)) {
                     auto script = ship_.scriptKeyItems.find(ship_.event[RoomArea(i)][RoomInArea(i)][h]);
                     if (script != ship_.scriptKeyItems.end())
                         for (int byte : script->second) run->items |= 1u << (byte - FirstKeyItemByte);
