@@ -81,22 +81,27 @@ TEST(SecondHeroineRooms, StoryPiecesStandWhereHerStoryNeedsThem) {
     EXPECT_EQ(BlocksOfKind(15) + BlocksOfKind(16), 0);
 }
 
-// On her helipad she walks to the ladder, climbs to the landing deck and
-// walks out onto the pad: her ending starts there and the camera rises off
-// the deck into the open sky above it.
-TEST(SecondHeroineRooms, ClimbingOntoTheHelipadStartsHerEndingUnderOpenSky) {
+// On her helipad she climbs from the deck to the middle deck and on up to
+// the pad, then walks out onto it: her ending starts there, and when the
+// helicopter has come down she stands on screen beside it, level with its
+// body, under the open sky (not left below the picture as the camera rises).
+TEST(SecondHeroineRooms, ClimbingOntoTheHelipadStartsHerEndingBesideTheHelicopter) {
     EnterHerRoom(7, 5);
     harness::RunFrames(20);
-    for (int f = 0; f < 300 && ScrollX + PlayerX < 520; ++f) harness::RunFrames(1, PadRight);   // to the ladder
-    harness::RunFrames(90, PadUp);
+    for (int f = 0; f < 300 && ScrollX + PlayerX < 660; ++f) harness::RunFrames(1, PadRight);   // to the first ladder
+    harness::RunFrames(180, PadUp);
+    for (int f = 0; f < 300 && ScrollX + PlayerX > 500; ++f) harness::RunFrames(1, PadLeft);    // to the second
+    harness::RunFrames(150, PadUp);
     ASSERT_EQ(ActiveCutscene, nullptr) << "not before she reaches the pad";
     for (int f = 0; f < 600 && !ActiveCutscene; ++f) harness::RunFrames(1, PadRight);
     ASSERT_NE(ActiveCutscene, nullptr);
     EXPECT_EQ(ActiveCutscene->kind, CutsceneEndingSecond);
     EXPECT_EQ(PlayerHP, PlayerMaxHP);
-    int scrollAtStart = ScrollY;
-    harness::RunFrames(80);
-    EXPECT_GE(ScrollY - scrollAtStart, 250) << "the camera rises over the pad";
+    for (int f = 0; f < 2000 && ActiveCutscene && ActiveCutscene->step < 3; ++f) harness::RunFrames(1);
+    ASSERT_NE(ActiveCutscene, nullptr);
+    const int helicopterTop = ActiveCutscene->actorY[1], helicopterBottom = helicopterTop + 177;
+    EXPECT_GT(PlayerY, helicopterTop);
+    EXPECT_LT(PlayerY, helicopterBottom);
 }
 
 }  // namespace
