@@ -44,7 +44,7 @@ void MoveCell(std::vector<uint8_t>& image, int fromCol, int fromRow, int toCol, 
 TEST(ShipCheck, TheBuiltShipHoldsTogether) {
     shipcheck::Report report = shipcheck::CheckShip(BuiltShip());
     EXPECT_TRUE(report.breaches.empty()) << AllBreaches(report);
-    EXPECT_FALSE(report.skipped.empty()) << "the totals wait for the rooms not built yet";
+    EXPECT_TRUE(report.skipped.empty()) << "every room of both campaigns is built, so no check waits";
 }
 
 TEST(ShipCheck, EachPlantedFaultIsNamedWithItsRoomAndCell) {
