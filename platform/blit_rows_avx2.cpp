@@ -13,8 +13,12 @@
 
 // Only this file's own functions are built for AVX2; they are reached only
 // through Avx2RowBlenders, which the compositor uses only when the CPU has it.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 namespace platform_internal {
 namespace {
@@ -277,7 +281,11 @@ void Avx2FillRow(uint32_t* dst, int count, uint32_t colour, const BlendSetup& se
 }  // namespace
 }  // namespace platform_internal
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 namespace platform_internal {
 

@@ -1,10 +1,11 @@
 #include "shell/replay_file.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
+
+#include "shell/whole_number.h"
 
 namespace {
 
@@ -77,16 +78,6 @@ std::vector<BytesLine> BytesLines(ReplayStart& s) {
     };
 }
 
-bool ParseNumber(const std::string& word, long long* value) {
-    if (word.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    long long v = std::strtoll(word.c_str(), &end, 0);
-    if (errno != 0 || *end != '\0') return false;
-    *value = v;
-    return true;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -110,7 +101,7 @@ std::string ReadNumbers(std::istringstream& words, const NumberLine& line) {
     std::string word;
     for (int i = 0; i < line.count; ++i) {
         long long v;
-        if (!(words >> word) || !ParseNumber(word, &v))
+        if (!(words >> word) || !ParseWholeNumber(word, &v))
             return std::string(line.name) + " needs " + std::to_string(line.count) + " number(s)";
         if (v < line.low || v > line.high)
             return std::string(line.name) + " value " + word + " is out of range";
@@ -172,16 +163,16 @@ bool ParseReplayText(const std::string& text, const std::string& name, ReplaySta
         if (!seen[0] && key != ReplayMagic) return fail("not a replay file (it must begin with \"" + std::string(ReplayMagic) + " 1\")");
         long long v = 0;
         if (key == ReplayMagic) {
-            if (!(words >> value) || !ParseNumber(value, &v) || v != ReplayFormatVersion)
+            if (!(words >> value) || !ParseWholeNumber(value, &v) || v != ReplayFormatVersion)
                 return fail("replay format version " + value + " is not " + std::to_string(ReplayFormatVersion));
             seen[0] = true;
         } else if (key == "seed") {
-            if (!(words >> value) || !ParseNumber(value, &v) || v < 0 || v > 0xFFFFFFFFll) return fail("bad seed");
+            if (!(words >> value) || !ParseWholeNumber(value, &v) || v < 0 || v > 0xFFFFFFFFll) return fail("bad seed");
             s.seed = uint32_t(v);
             seen[1] = true;
         } else if (key == "scene") {
             // A recording starts where a room is loaded; no other start is known.
-            if (!(words >> value) || !ParseNumber(value, &v) || v != 8) return fail("a replay starts in scene 8");
+            if (!(words >> value) || !ParseWholeNumber(value, &v) || v != 8) return fail("a replay starts in scene 8");
             s.scene = int(v);
             seen[2] = true;
         } else if (key == "input") {

@@ -9,6 +9,7 @@
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
+#include "shell/scene_numbers.h"
 #include "shell/scene_objects.h"
 
 namespace harness {
@@ -73,6 +74,16 @@ void RunMouseFrames(int frames, int x, int y, int buttons, int wheel, uint32_t p
         RunFrame();
         AdvanceVirtualClock(FrameMilliseconds);
     }
+}
+
+bool EnterNewCampaignRoom(int heroine, int area, int room) {
+    if (!StartGame(SceneStageLoading)) return false;
+    Heroine = static_cast<uint8_t>(heroine);
+    NewCampaign();
+    AreaNo = static_cast<uint8_t>(area);
+    RoomNo = static_cast<uint8_t>(room);
+    RunFrames(2);
+    return true;
 }
 
 }  // namespace harness

@@ -14,6 +14,11 @@ namespace harness {
 // test program, so tests never touch a player's files.
 bool StartGame(int scene);
 
+// Starts a new campaign of the heroine (0 or 1) and loads the room (area and
+// room from 0) as the briefing does, running its first two frames. Returns
+// false when the platform could not start.
+bool EnterNewCampaignRoom(int heroine, int area, int room);
+
 // Runs frames with the pad held (and Esc read from the pad's Esc bit), like
 // the headless runner: one RunFrame and 17 virtual milliseconds each.
 void RunFrames(int frames, uint32_t pad = 0);

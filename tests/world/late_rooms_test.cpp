@@ -16,12 +16,7 @@ namespace {
 
 // Loads the first heroine's room (area and room from 0) as the briefing does.
 void EnterRoom(int area, int room) {
-    ASSERT_TRUE(harness::StartGame(SceneStageLoading));
-    Heroine = 0;
-    NewCampaign();
-    AreaNo = static_cast<uint8_t>(area);
-    RoomNo = static_cast<uint8_t>(room);
-    harness::RunFrames(2);
+    ASSERT_TRUE(harness::EnterNewCampaignRoom(0, area, room));
 }
 
 std::string RoomName(int area, int room) { return std::to_string(area + 1) + "-" + std::to_string(room + 1); }

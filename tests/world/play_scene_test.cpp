@@ -15,12 +15,7 @@ namespace {
 
 // Loads the first heroine's room like the briefing does and runs its first frame.
 void EnterRoom(int area, int room) {
-    ASSERT_TRUE(harness::StartGame(SceneStageLoading));
-    Heroine = 0;
-    NewCampaign();
-    AreaNo = static_cast<uint8_t>(area);
-    RoomNo = static_cast<uint8_t>(room);
-    harness::RunFrames(2);
+    ASSERT_TRUE(harness::EnterNewCampaignRoom(0, area, room));
 }
 
 TEST(TestShip, EveryRoomLoadsIntoThePlayScene) {

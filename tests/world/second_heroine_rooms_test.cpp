@@ -18,12 +18,7 @@ namespace {
 // Loads her room (area and room from 0) as the briefing does, with what a
 // new campaign of hers holds.
 void EnterHerRoom(int area, int room) {
-    ASSERT_TRUE(harness::StartGame(SceneStageLoading));
-    Heroine = 1;
-    NewCampaign();
-    AreaNo = static_cast<uint8_t>(area);
-    RoomNo = static_cast<uint8_t>(room);
-    harness::RunFrames(2);
+    ASSERT_TRUE(harness::EnterNewCampaignRoom(1, area, room));
 }
 
 std::string HerRoomName(int area, int room) { return "m_" + std::to_string(area + 1) + "-" + std::to_string(room + 1); }

@@ -1,23 +1,9 @@
 #include "tools/headless/input_script.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-bool ParseInteger(const std::string& word, long long* value) {
-    if (word.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    long long v = std::strtoll(word.c_str(), &end, 0);
-    if (errno != 0 || *end != '\0') return false;
-    *value = v;
-    return true;
-}
-
-}  // namespace
+#include "shell/whole_number.h"
 
 bool ParseInputScript(const std::string& text, const std::string& name, std::vector<InputRun>* runs,
                       std::string* error) {
@@ -34,7 +20,7 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
         bool ok = true;
         while (words >> word) {
             long long v;
-            if (!ParseInteger(word, &v)) {
+            if (!ParseWholeNumber(word, &v)) {
                 ok = false;
                 break;
             }
