@@ -4,6 +4,7 @@
 #include "flow/settings_file.h"
 #include "flow/write_failure_notice.h"
 #include "platform/platform.h"
+#include "shell/assets.h"
 #include "shell/frame_pacing.h"
 #include "shell/full_screen_key.h"
 #include "shell/replay_record.h"
@@ -31,6 +32,22 @@ void SetDefaultSettings() {
 }
 
 }  // namespace
+
+void RestartInScene(int scene) {
+    int w = 0, h = 0;
+    if (GetImageSize(LoadingPicture, &w, &h) != 0) LoadResidentImages();
+    SetBlendMode(BlendOpaque, 0);
+    SetDrawBrightness(255, 255, 255);
+    SeedRandom(1);
+    EndAllSceneObjects();
+    ResetAll();
+    ResetStageState();
+    KeyLatch = 0;
+    MenuCursor = MenuColumn = MenuRow = SceneSubState = 0;
+    QuitRequested = 0;
+    SceneState = scene;
+    SceneInitDone = 0;
+}
 
 void SampleInput(uint32_t pad) {
     for (int k = 1; k <= 8; ++k) ActionFlags[k] = 0;

@@ -27,5 +27,11 @@ void Teardown();
 // The whole program: start-up, the loop, teardown. Returns the exit code.
 int RunGame();
 
+// Puts an already started game back to its start-up state in the given
+// scene: the resident pictures reloaded if something released them, drawing
+// state, the random seed, scene objects, the shared state and the menus. For
+// the test harness and the fuzz targets, which start many games in one run.
+void RestartInScene(int scene);
+
 // Rebuilds ActionFlags from the pad bits through KeyMap.
 void SampleInput(uint32_t pad);

@@ -40,21 +40,9 @@ bool StartGame(int scene) {
     // An in-process replay may have moved into a home folder of its own.
     std::error_code ec;
     std::filesystem::current_path(Home.path, ec);
-    // A test of the image table may have released every image: bring the
-    // resident ones back (scenes reload their own when they start).
-    int w = 0, h = 0;
-    if (GetImageSize(LoadingPicture, &w, &h) != 0) LoadResidentImages();
-    SetBlendMode(BlendOpaque, 0);
-    SetDrawBrightness(255, 255, 255);
-    SeedRandom(1);
-    EndAllSceneObjects();
-    ResetAll();
-    ResetStageState();
-    KeyLatch = 0;
-    MenuCursor = MenuColumn = MenuRow = SceneSubState = 0;
-    QuitRequested = 0;
-    SceneState = scene;
-    SceneInitDone = 0;
+    // A test of the image table may have released every image: the restart
+    // brings the resident ones back (scenes reload their own when they start).
+    RestartInScene(scene);
     return true;
 }
 

@@ -87,19 +87,7 @@ void EndGame() {
 void ResetGame(int scene) {
     StartGameOnce();
     // A screen of the last input may have released the resident pictures.
-    int w = 0, h = 0;
-    if (GetImageSize(LoadingPicture, &w, &h) != 0) LoadResidentImages();
-    SetBlendMode(BlendOpaque, 0);
-    SetDrawBrightness(255, 255, 255);
-    SeedRandom(1);
-    EndAllSceneObjects();
-    ResetAll();
-    ResetStageState();
-    KeyLatch = 0;
-    MenuCursor = MenuColumn = MenuRow = SceneSubState = 0;
-    QuitRequested = 0;
-    SceneState = scene;
-    SceneInitDone = 0;
+    RestartInScene(scene);
 }
 
 void WriteDataFile(const std::string& path, const uint8_t* data, size_t size) {
