@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "enemies/shot_covers.h"
 #include "enemies/shots_kinds.h"
 #include "player/heroine.h"
 #include "player/weapons.h"
@@ -104,6 +105,16 @@ bool ShieldCovers(const Box& worldBox) {
 
 bool GasCloudCovers(const Box& worldBox) {
     return AnyLiveShotOfKindCovers(ShotGasCloud, worldBox, -50, -50, 50, 50);
+}
+
+int BeamStoppingBoxes(Box out[ShotPoolSize]) {
+    int count = 0;
+    for (const Shot& s : ShotPool) {
+        if (!s.active) continue;
+        if (s.kind == AmmoShield) out[count++] = {s.x - 15, s.y - 35, s.x + 5, s.y + 35};
+        else if (s.kind == ShotGasCloud) out[count++] = {s.x - 50, s.y - 50, s.x + 50, s.y + 50};
+    }
+    return count;
 }
 
 // --- Shared helpers -------------------------------------------------------------
