@@ -1,6 +1,7 @@
 // The sight test of soldiers and slimes, and the turn toward a noise.
 #include "enemies/sight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -43,12 +44,20 @@ bool SegmentsCross(Point p, Point q, Point a, Point b) {
 
 // Every block in use except ladders cuts a sight line that crosses one of
 // its edges; pickups and decorations count as cover too.
+// A crossing point lies on the sight line, so a block whose box lies wholly
+// beside the line's own box cannot cut it; most blocks of a room are passed
+// over on that test alone.
 bool LineBlocked(Point eye, Point target) {
+    int minX = std::min(eye.x, target.x), maxX = std::max(eye.x, target.x);
+    int minY = std::min(eye.y, target.y), maxY = std::max(eye.y, target.y);
     for (int slot = 0; slot < BlockCount; ++slot) {
         const Block& b = BlockPool[slot];
         if (b.InUse != 1 || b.Kind == BlockKindLadder) continue;
         int left = b.X - ScrollX + b.Left, right = b.X - ScrollX + b.Right;
         int top = b.Y + ScrollY + b.Top, bottom = b.Y + ScrollY + b.Bottom;
+        if (std::max(left, right) < minX || std::min(left, right) > maxX || std::max(top, bottom) < minY ||
+            std::min(top, bottom) > maxY)
+            continue;
         Point tl{left, top}, tr{right, top}, bl{left, bottom}, br{right, bottom};
         if (SegmentsCross(eye, target, tl, tr) || SegmentsCross(eye, target, tr, br) ||
             SegmentsCross(eye, target, br, bl) || SegmentsCross(eye, target, bl, tl))
@@ -100,9 +109,9 @@ bool EnemySeesHeroine(int slot, int eyeDx, int eyeDy, int range, int halfAngle, 
     Point eye{ex + eyeDx, ey + eyeDy};
     Point upper{PlayerX, PlayerY - (Crouching ? 10 : 30)};
     Point lower{PlayerX, PlayerY + 30};
-    if (Concealed(e)) return false;
+    // The cheap tests first: the sight lines are the costly part.
+    if (Concealed(e) || PlayerHP <= 0 || !LightGivesHerAway(ignoreLight)) return false;
     if (!LineClear(e, eye, upper, halfAngle) && !LineClear(e, eye, lower, halfAngle)) return false;
-    if (PlayerHP <= 0 || !LightGivesHerAway(ignoreLight)) return false;
 
     if (e.kind < Slime) RaiseAlert(slot, 1);
     e.facing = PlayerX < ex ? 1 : 0;

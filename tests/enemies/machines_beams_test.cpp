@@ -222,7 +222,7 @@ TEST(BeamEquivalence, StopsAndSightingsMatchThePlainBeamInRealRooms) {
         const double width = StageWidthScreens * 800.0, height = StageHeightScreens * 600.0;
         for (Shot& s : ShotPool) s.active = 0;
         for (int i = 0; i < 6; ++i)
-            SpawnShot(i % 2 ? AmmoShield : ShotGasCloud, uniform(0, width), uniform(0, height), 0, 0, 0, 0);
+            SpawnShot(i % 2 ? int{AmmoShield} : int{ShotGasCloud}, uniform(0, width), uniform(0, height), 0, 0, 0, 0);
         SpawnEnemy(FixedCamera, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
         int camera = EnemyPoolSize - 1;
         while (camera > 0 && EnemyPool[camera].kind != FixedCamera) --camera;
