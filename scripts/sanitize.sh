@@ -16,9 +16,26 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 # halt_on_error: the first report ends the program with a failure;
 # detect_leaks: memory still unreleased when a program ends is a report too.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0:strict_string_checks=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Every report is also written to a file of its own under reports/ in the tree
+# (log_path), so a report fails the run even from a program whose exit status
+# a test or a build step does not look at.
+reports="$build_dir/reports"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0:strict_string_checks=1:log_path=$reports/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
+
+# Prints every report written since the run started and fails when there is one.
+check_reports() {
+  local found
+  found="$(find "$reports" -type f 2>/dev/null | sort)"
+  [ -z "$found" ] && return 0
+  echo "== sanitizer reports ($(echo "$found" | wc -l)):"
+  for f in $found; do
+    echo "---- $f"
+    cat "$f"
+  done
+  return 1
+}
 
 data_from=""
 if [ -f "$data_build/content/.placeholders.stamp" ]; then
@@ -31,6 +48,12 @@ fi
 
 cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAGE_SANITIZE=ON \
   -DKAGE_BUILD_BENCH=OFF -DKAGE_FUZZ=OFF -DKAGE_DATA_FROM="$data_from" "${launcher[@]}"
-cmake --build "$build_dir" -j "$jobs"
-cd "$build_dir"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$jobs" "$@"
+rm -rf "$reports"
+mkdir -p "$reports"
+status=0
+cmake --build "$build_dir" -j "$jobs" || status=1
+if [ "$status" = 0 ]; then
+  (cd "$build_dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$jobs" "$@") || status=1
+fi
+check_reports || status=1
+exit "$status"
