@@ -29,7 +29,7 @@ struct RowMapping {
 // (one bit each). Unscaled: the scale is 1, and multiplying by an inverse
 // scale of exactly 1 changes nothing, so it is left out.
 template <bool Unscaled>
-__attribute__((target("avx2"))) inline int SampleFour(const RowMapping& r, __m256d px, __m256d* u, __m256d* v) {
+__attribute__((target("avx2"))) inline void MapFour(const RowMapping& r, __m256d px, __m256d* u, __m256d* v) {
     *u = _mm256_add_pd(_mm256_mul_pd(px, r.cosA), r.pySin);
     *v = _mm256_sub_pd(r.pyCos, _mm256_mul_pd(px, r.sinA));
     if (!Unscaled) {
@@ -38,6 +38,11 @@ __attribute__((target("avx2"))) inline int SampleFour(const RowMapping& r, __m25
     }
     *u = _mm256_add_pd(*u, r.halfWidth);
     *v = _mm256_add_pd(*v, r.halfHeight);
+}
+
+template <bool Unscaled>
+__attribute__((target("avx2"))) inline int SampleFour(const RowMapping& r, __m256d px, __m256d* u, __m256d* v) {
+    MapFour<Unscaled>(r, px, u, v);
     const __m256d zero = _mm256_setzero_pd();
     const __m256d inside = _mm256_and_pd(
         _mm256_and_pd(_mm256_cmp_pd(*u, zero, _CMP_GE_OQ), _mm256_cmp_pd(*u, r.width, _CMP_LT_OQ)),
@@ -45,12 +50,18 @@ __attribute__((target("avx2"))) inline int SampleFour(const RowMapping& r, __m25
     return _mm256_movemask_pd(inside);
 }
 
-// Eight screen pixels per step, as two halves of four doubles; their source
-// pixels are fetched with one gather.
+// The source pixels at eight indices, into a register: one gather, whose
+// result the row blender can read back at once (eight separate stores read
+// back as one group would wait for all of them to land).
+__attribute__((target("avx2"))) inline __m256i FetchEight(const uint32_t* pixels, __m256i index) {
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), index, 4);
+}
+
+// Eight screen pixels per step, as two halves of four doubles.
 template <bool Unscaled>
 __attribute__((target("avx2"))) int SampleRun(const RotatedMapping& m, int64_t y, int64_t begin, int64_t end,
-                                              const ImageView& view, int64_t stride, bool mirrored, uint32_t* out,
-                                              int64_t* runStart) {
+                                              int64_t interiorBegin, int64_t interiorEnd, const ImageView& view,
+                                              int64_t stride, bool mirrored, uint32_t* out, int64_t* runStart) {
     const double py = static_cast<double>(y) + (0.5 - SampleNudge) - m.centreY;
     RowMapping row;
     row.pySin = _mm256_set1_pd(py * m.sinA);
@@ -67,14 +78,20 @@ __attribute__((target("avx2"))) int SampleRun(const RotatedMapping& m, int64_t y
     const __m256i mirrorBase = _mm256_set1_epi32(view.width - 1);
     const __m256i laneBits = _mm256_set_epi32(128, 64, 32, 16, 8, 4, 2, 1);
     const __m256i laneOrder = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-    const int* pixels = reinterpret_cast<const int*>(view.pixels);
+    const uint32_t* pixels = view.pixels;
 
     __m256d pxLow = ColumnOffsets(begin, m.centreX), pxHigh = ColumnOffsets(begin + 4, m.centreX);
     int64_t first = -1, last = -1;
     for (int64_t x = begin; x < end; x += 8) {
         __m256d uLow, vLow, uHigh, vHigh;
-        int lanes = SampleFour<Unscaled>(row, pxLow, &uLow, &vLow) |
+        int lanes = 0xFF;
+        if (x >= interiorBegin && x + 8 <= interiorEnd && x + 8 <= end) {
+            MapFour<Unscaled>(row, pxLow, &uLow, &vLow);
+            MapFour<Unscaled>(row, pxHigh, &uHigh, &vHigh);
+        } else {
+            lanes = SampleFour<Unscaled>(row, pxLow, &uLow, &vLow) |
                     SampleFour<Unscaled>(row, pxHigh, &uHigh, &vHigh) << 4;
+        }
         pxLow = _mm256_add_pd(pxLow, eight);
         pxHigh = _mm256_add_pd(pxHigh, eight);
         if (end - x < 8) lanes &= (1 << (end - x)) - 1;
@@ -88,8 +105,7 @@ __attribute__((target("avx2"))) int SampleRun(const RotatedMapping& m, int64_t y
         const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(sy, strideLanes), sx);
         if (lanes == 0xFF && first >= 0 && last == x - 1) {
             // The common case: eight more pixels of a run already started.
-            const __m256i fetched = _mm256_i32gather_epi32(pixels, index, 4);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (x - first)), fetched);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (x - first)), FetchEight(pixels, index));
             last = x + 7;
             continue;
         }
@@ -100,9 +116,9 @@ __attribute__((target("avx2"))) int SampleRun(const RotatedMapping& m, int64_t y
         if (lanes != (2 << high) - (1 << low)) return -1;
         if (first < 0) first = x + low;
         else if (low != 0 || last != x - 1) return -1;
-        // Lanes outside the image are not read.
+        // Lanes outside the image read the image's first pixel instead.
         const __m256i wanted = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(lanes), laneBits), laneBits);
-        __m256i fetched = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), pixels, index, wanted, 4);
+        __m256i fetched = FetchEight(pixels, _mm256_and_si256(index, wanted));
         // A run that starts inside this group: its first lane moves to the front.
         if (low != 0)
             fetched = _mm256_permutevar8x32_epi32(fetched, _mm256_add_epi32(laneOrder, _mm256_set1_epi32(low)));
@@ -118,10 +134,12 @@ __attribute__((target("avx2"))) int SampleRun(const RotatedMapping& m, int64_t y
 
 }  // namespace
 
-int SampleRotatedRun(const RotatedMapping& m, int64_t y, int64_t begin, int64_t end, const ImageView& view,
-                     int64_t stride, bool mirrored, uint32_t* out, int64_t* runStart) {
-    if (m.inverseScale == 1.0) return SampleRun<true>(m, y, begin, end, view, stride, mirrored, out, runStart);
-    return SampleRun<false>(m, y, begin, end, view, stride, mirrored, out, runStart);
+int SampleRotatedRun(const RotatedMapping& m, int64_t y, int64_t begin, int64_t end, int64_t interiorBegin,
+                     int64_t interiorEnd, const ImageView& view, int64_t stride, bool mirrored, uint32_t* out,
+                     int64_t* runStart) {
+    if (m.inverseScale == 1.0)
+        return SampleRun<true>(m, y, begin, end, interiorBegin, interiorEnd, view, stride, mirrored, out, runStart);
+    return SampleRun<false>(m, y, begin, end, interiorBegin, interiorEnd, view, stride, mirrored, out, runStart);
 }
 
 }  // namespace platform_internal

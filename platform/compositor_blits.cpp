@@ -87,19 +87,42 @@ void SolveSpan(double slope, double inverse, double offset, double limit, double
     *high = std::max(a, b);
 }
 
+// The real t (a screen column's offset from the centre) where row y crosses
+// the image shrunk by `margin` on every side, as [low, high].
+bool RowSpanInside(const RotatedMapping& m, int64_t y, const ImageView& image, double margin, double* low,
+                   double* high) {
+    const double py = static_cast<double>(y) + (0.5 - SampleNudge) - m.centreY;
+    double uLow, uHigh, vLow, vHigh;
+    SolveSpan(m.uSlope, m.uSlopeInverse, py * m.sinA * m.inverseScale + m.halfWidth - margin,
+              image.width - 2 * margin, &uLow, &uHigh);
+    SolveSpan(m.vSlope, m.vSlopeInverse, py * m.cosA * m.inverseScale + m.halfHeight - margin,
+              image.height - 2 * margin, &vLow, &vHigh);
+    *low = std::max(uLow, vLow);
+    *high = std::min(uHigh, vHigh);
+    return *low <= *high;
+}
+
 // Screen columns of row y that may fall inside the turned image: the exact
 // span of the row across the rectangle, widened by a pixel on each side for
 // rounding. Whether a pixel is inside is still decided by SourceUnder alone.
 Range ColumnsCrossing(const RotatedMapping& m, int64_t y, const ImageView& image) {
-    const double py = static_cast<double>(y) + (0.5 - SampleNudge) - m.centreY;
-    double uLow, uHigh, vLow, vHigh;
-    SolveSpan(m.uSlope, m.uSlopeInverse, py * m.sinA * m.inverseScale + m.halfWidth, image.width, &uLow, &uHigh);
-    SolveSpan(m.vSlope, m.vSlopeInverse, py * m.cosA * m.inverseScale + m.halfHeight, image.height, &vLow, &vHigh);
-    const double low = std::max(uLow, vLow), high = std::min(uHigh, vHigh);
-    if (!(low <= high)) return {0, 0};
+    double low, high;
+    if (!RowSpanInside(m, y, image, 0.0, &low, &high)) return {0, 0};
     const double toScreen = m.centreX - (0.5 - SampleNudge);
     return {std::max<int64_t>(ClampToScreenSpan(std::floor(low + toScreen) - 1.0, ScreenWidth), 0),
             ClampToScreenSpan(std::ceil(high + toScreen) + 2.0, ScreenWidth)};
+}
+
+// Screen columns of row y whose pixels are surely inside the image: the row's
+// span across the image shrunk by a sixty-fourth of a source pixel, far more
+// than the rounding of the sampler's doubles, and by a further column on
+// each side for the rounding of the span itself. May be empty.
+Range ColumnsSurelyInside(const RotatedMapping& m, int64_t y, const ImageView& image) {
+    double low, high;
+    if (!RowSpanInside(m, y, image, 1.0 / 64, &low, &high)) return {0, 0};
+    const double toScreen = m.centreX - (0.5 - SampleNudge);
+    return {std::max<int64_t>(ClampToScreenSpan(std::ceil(low + toScreen) + 1.0, ScreenWidth), 0),
+            ClampToScreenSpan(std::floor(high + toScreen), ScreenWidth)};
 }
 
 }  // namespace
@@ -204,8 +227,9 @@ void DrawRotatedView(const ImageView& view, int centreX, int centreY, double sca
         if (cols.Empty()) continue;
         if (fastSampler) {
             int64_t runStart = 0;
-            const int count =
-                SampleRotatedRun(m, y, cols.begin, cols.end, view, stride, mirrored != 0, gRowBuffer, &runStart);
+            const Range interior = ColumnsSurelyInside(m, y, view);
+            const int count = SampleRotatedRun(m, y, cols.begin, cols.end, interior.begin, interior.end, view, stride,
+                                               mirrored != 0, gRowBuffer, &runStart);
             if (count > 0) blendRow(ScreenRow(y) + runStart, gRowBuffer, count, 1, setup);
             if (count >= 0) continue;
         }

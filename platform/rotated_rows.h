@@ -40,8 +40,11 @@ inline void RotatedSourcePoint(const RotatedMapping& m, int64_t x, int64_t y, do
 // *runStart to the run's first column. out needs room for seven more
 // pixels past the run (their values mean nothing). Returns count (0 when the row misses
 // the image), or -1 when the row's inside pixels are not one run, in which
-// case the caller samples it pixel by pixel. Needs AVX2 (the AVX2 row path).
-int SampleRotatedRun(const RotatedMapping& m, int64_t y, int64_t begin, int64_t end, const ImageView& view,
-                     int64_t stride, bool mirrored, uint32_t* out, int64_t* runStart);
+// case the caller samples it pixel by pixel. Columns in [interiorBegin,
+// interiorEnd) lie so far inside the image that no rounding can put them out:
+// their inside test is skipped. Needs AVX2 (the AVX2 row path).
+int SampleRotatedRun(const RotatedMapping& m, int64_t y, int64_t begin, int64_t end, int64_t interiorBegin,
+                     int64_t interiorEnd, const ImageView& view, int64_t stride, bool mirrored, uint32_t* out,
+                     int64_t* runStart);
 
 }  // namespace platform_internal
