@@ -71,10 +71,34 @@ using ImageRowFn = void (*)(uint32_t* dst, const uint32_t* src, int count, int s
 // Blends one solid colour (0x00RRGGBB, alpha 255) into count pixels.
 using FillRowFn = void (*)(uint32_t* dst, int count, uint32_t colour, const BlendSetup& setup);
 
+// The rows of one draw: row r blends count pixels from src + r * srcStride
+// into dst + r * dstStride. A srcStride of 0 blends one gathered source row
+// into several screen rows (a stretched image's repeated rows). The blend
+// set-up is worked out once for all the rows.
+using ImageRowsFn = void (*)(uint32_t* dst, int64_t dstStride, const uint32_t* src, int64_t srcStride, int count,
+                             int rows, int srcStep, const BlendSetup& setup);
+// Gathers count source pixels by column: out[j] = src[columns[j]].
+using GatherRowFn = void (*)(uint32_t* out, const uint32_t* src, const int* columns, int count);
+
 struct RowBlenders {
     ImageRowFn imageRow;
     FillRowFn fillRow;
+    ImageRowsFn imageRows;
+    GatherRowFn gatherRow;
 };
+
+// Rows one at a time through a row blender, for the sets without a rows
+// blender of their own.
+template <ImageRowFn Row>
+void EachRow(uint32_t* dst, int64_t dstStride, const uint32_t* src, int64_t srcStride, int count, int rows,
+             int srcStep, const BlendSetup& setup) {
+    for (int r = 0; r < rows; ++r) Row(dst + r * dstStride, src + r * srcStride, count, srcStep, setup);
+}
+
+// The plain gather, one pixel at a time.
+inline void GatherByColumns(uint32_t* out, const uint32_t* src, const int* columns, int count) {
+    for (int j = 0; j < count; ++j) out[j] = src[columns[j]];
+}
 
 extern const RowBlenders ReferenceRowBlenders;   // blit_rows_scalar.cpp
 extern const RowBlenders Sse2RowBlenders;        // blit_rows_sse2.cpp

@@ -1,8 +1,10 @@
 // AVX2 row blenders, eight pixels per step: the arithmetic of the SSE2
 // blenders on registers twice as wide, with the same shortcuts (a group of
 // fully transparent pixels skipped, a group of fully opaque pixels with
-// nothing to scale copied). The compositor chooses them at start when the CPU
-// has AVX2. Every pixel matches the reference bit for bit.
+// nothing to scale copied). A draw's rows go through one call: the blend
+// set-up is picked once, then every row runs the same group blender, two
+// groups per step. The compositor chooses them at start when the CPU has
+// AVX2. Every pixel matches the reference bit for bit.
 //
 // 256-bit unpacks and packs work within each 128-bit half, so widening a
 // group of eight gives pixels 0, 1, 4, 5 in the low register and 2, 3, 6, 7
@@ -57,77 +59,98 @@ inline bool BrightnessIsIdentity(const BlendSetup& s) {
     return s.brightR == 255 && s.brightG == 255 && s.brightB == 255;
 }
 
+// Which of a group's eight lanes lie inside a tail of `left` pixels.
+inline __m256i TailLanes(int left) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+}
+
+// The last pixels of a row, fewer than eight, in drawing order; the lanes past
+// them are zeros. Masked loads read only the row's own pixels.
 template <bool Mirrored>
-void ImageRowFor(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup);
-
-// The last pixels of a row, fewer than eight, are blended as one whole group
-// in a scratch copy: masked loads read only the row's own pixels (the rest
-// are zeros), and a masked store writes only those back.
-inline void FinishRow(uint32_t* dst, const uint32_t* src, int done, int count, int step, const BlendSetup& setup) {
-    const int left = count - done;
-    if (left <= 0) return;
-    const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
-    alignas(32) uint32_t source[8], target[8];
-    if (step > 0) {
-        StoreEight(source, _mm256_maskload_epi32(reinterpret_cast<const int*>(src), inRow));
-    } else {
-        StoreEight(source, _mm256_setzero_si256());
-        for (int j = 0; j < left; ++j) source[j] = src[-j];
-    }
-    StoreEight(target, _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + done), inRow));
-    ImageRowFor<false>(target, source, 8, setup);
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + done), inRow, LoadDst(target));
+inline __m256i LoadTail(const uint32_t* src, int left, __m256i inTail) {
+    if (!Mirrored) return _mm256_maskload_epi32(reinterpret_cast<const int*>(src), inTail);
+    // Memory lanes 8 - left .. 7 hold src[-(left - 1)] .. src[0]; reversed, they come first.
+    const __m256i inMemory =
+        _mm256_cmpgt_epi32(_mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0), _mm256_set1_epi32(7 - left));
+    const __m256i v = _mm256_maskload_epi32(reinterpret_cast<const int*>(src - 7), inMemory);
+    return _mm256_permutevar8x32_epi32(v, _mm256_set_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
-// Opaque rows with nothing to blend: the pixels replace the back buffer with
-// their top byte cleared, optionally multiplied by the brightness. The plain
-// copy is bound by memory like memcpy; two groups per step keep the loads
-// ahead of the stores.
-template <bool Mirrored, bool Bright>
-void CopyRow(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup) {
-    const __m256i rgbBits = _mm256_set1_epi32(0x00FFFFFF);
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i scale = ScaleLanes(setup);
-    const int step = Mirrored ? -1 : 1;
-    int i = 0;
-    if (!Bright && !Mirrored) {
-        for (; i + 16 <= count; i += 16, src += 16) {
-            const __m256i a = LoadEight<false>(src), b = LoadEight<false>(src + 8);
-            StoreEight(dst + i, _mm256_and_si256(a, rgbBits));
-            StoreEight(dst + i + 8, _mm256_and_si256(b, rgbBits));
+// Drives one group blender over every row of a draw: two groups of eight per
+// step, then one, then the row's last pixels as one group in a scratch copy of
+// the back buffer, written back through a masked store. The group blender
+// g(dst, s) blends the eight source pixels s into dst[0..7] (or leaves them).
+template <bool Mirrored, typename Group>
+void EachGroup(uint32_t* dst, int64_t dstStride, const uint32_t* src, int64_t srcStride, int count, int rows,
+               const Group& g) {
+    constexpr int step = Mirrored ? -1 : 1;
+    const int whole = count & ~7;
+    const int left = count - whole;
+    const __m256i inTail = TailLanes(left);
+    for (int r = 0; r < rows; ++r, dst += dstStride, src += srcStride) {
+        const uint32_t* s = src;
+        int i = 0;
+        for (; i + 16 <= whole; i += 16, s += 16 * step) {
+            const __m256i a = LoadEight<Mirrored>(s), b = LoadEight<Mirrored>(s + 8 * step);
+            g(dst + i, a);
+            g(dst + i + 8, b);
         }
-    }
-    for (; i + 8 <= count; i += 8, src += 8 * step) {
-        __m256i s = LoadEight<Mirrored>(src);
-        if (Bright) {
-            const __m256i lo = Div255Lanes(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), scale));
-            const __m256i hi = Div255Lanes(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), scale));
-            s = _mm256_packus_epi16(lo, hi);
+        if (i < whole) {
+            g(dst + i, LoadEight<Mirrored>(s));
+            i += 8;
+            s += 8 * step;
         }
-        StoreEight(dst + i, _mm256_and_si256(s, rgbBits));
+        if (left == 0) continue;
+        alignas(32) uint32_t target[8];
+        StoreEight(target, _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), inTail));
+        g(target, LoadTail<Mirrored>(s, left, inTail));
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), inTail, LoadDst(target));
     }
-    FinishRow(dst, src, i, count, step, setup);
 }
 
-template <bool Mirrored, bool Scaled>
-void LerpRow(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup) {
-    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i rgbBits = _mm256_set1_epi32(0x00FFFFFF);
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i ff = _mm256_set1_epi16(255);
-    const __m256i forceAlpha = setup.sourceAlphaUsed ? zero : alphaBits;
-    const __m256i scale = ScaleLanes(setup);
-    const bool opaqueGivesSource = setup.alphaScale == 255;
-    const int step = Mirrored ? -1 : 1;
-    int i = 0;
-    for (; i + 8 <= count; i += 8, src += 8 * step) {
-        const __m256i s = _mm256_or_si256(LoadEight<Mirrored>(src), forceAlpha);
+// Opaque pixels with nothing to blend: they replace the back buffer with
+// their top byte cleared. Bound by memory like memcpy.
+struct CopyGroup {
+    __m256i rgbBits;
+    CopyGroup() : rgbBits(_mm256_set1_epi32(0x00FFFFFF)) {}
+    void operator()(uint32_t* dst, __m256i s) const { StoreEight(dst, _mm256_and_si256(s, rgbBits)); }
+};
+
+// The same, multiplied by the brightness.
+struct BrightCopyGroup {
+    __m256i rgbBits = _mm256_set1_epi32(0x00FFFFFF);
+    __m256i zero = _mm256_setzero_si256();
+    __m256i scale;
+    explicit BrightCopyGroup(const BlendSetup& setup) : scale(ScaleLanes(setup)) {}
+    void operator()(uint32_t* dst, __m256i s) const {
+        const __m256i lo = Div255Lanes(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), scale));
+        const __m256i hi = Div255Lanes(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), scale));
+        StoreEight(dst, _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbBits));
+    }
+};
+
+// Alpha blending. A group of fully transparent pixels is skipped; a group of
+// fully opaque ones (with the parameter at 255) replaces the back buffer.
+template <bool Scaled>
+struct LerpGroup {
+    __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    __m256i rgbBits = _mm256_set1_epi32(0x00FFFFFF);
+    __m256i zero = _mm256_setzero_si256();
+    __m256i ff = _mm256_set1_epi16(255);
+    __m256i forceAlpha, scale;
+    bool opaqueGivesSource;
+    explicit LerpGroup(const BlendSetup& setup)
+        : forceAlpha(setup.sourceAlphaUsed ? _mm256_setzero_si256() : _mm256_set1_epi32(int(0xFF000000u))),
+          scale(ScaleLanes(setup)),
+          opaqueGivesSource(setup.alphaScale == 255) {}
+    void operator()(uint32_t* dst, __m256i source) const {
+        const __m256i s = _mm256_or_si256(source, forceAlpha);
         const __m256i alpha = _mm256_and_si256(s, alphaBits);
-        if (AllLanesEqual(alpha, zero)) continue;
+        if (AllLanesEqual(alpha, zero)) return;
         const bool allOpaque = opaqueGivesSource && AllLanesEqual(alpha, alphaBits);
         if (!Scaled && allOpaque) {
-            StoreEight(dst + i, _mm256_and_si256(s, rgbBits));
-            continue;
+            StoreEight(dst, _mm256_and_si256(s, rgbBits));
+            return;
         }
         __m256i lo = _mm256_unpacklo_epi8(s, zero);
         __m256i hi = _mm256_unpackhi_epi8(s, zero);
@@ -135,11 +158,11 @@ void LerpRow(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& se
             lo = Div255Lanes(_mm256_mullo_epi16(lo, scale));
             hi = Div255Lanes(_mm256_mullo_epi16(hi, scale));
             if (allOpaque) {
-                StoreEight(dst + i, _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbBits));
-                continue;
+                StoreEight(dst, _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbBits));
+                return;
             }
         }
-        const __m256i d = LoadDst(dst + i);
+        const __m256i d = LoadDst(dst);
         const __m256i alphaLo = BroadcastAlpha(lo);
         const __m256i alphaHi = BroadcastAlpha(hi);
         lo = Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(lo, alphaLo),
@@ -148,24 +171,25 @@ void LerpRow(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& se
         hi = Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(hi, alphaHi),
                                           _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero),
                                                              _mm256_xor_si256(alphaHi, ff))));
-        StoreEight(dst + i, _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbBits));
+        StoreEight(dst, _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbBits));
     }
-    FinishRow(dst, src, i, count, step, setup);
-}
+};
 
-template <bool Mirrored, bool Scaled, bool Subtract>
-void AddSubtractRow(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup) {
-    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i rgbBits = _mm256_set1_epi32(0x00FFFFFF);
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i forceAlpha = setup.sourceAlphaUsed ? zero : alphaBits;
-    const __m256i scale = ScaleLanes(setup);
-    const int step = Mirrored ? -1 : 1;
-    int i = 0;
-    for (; i + 8 <= count; i += 8, src += 8 * step) {
-        const __m256i s = _mm256_or_si256(LoadEight<Mirrored>(src), forceAlpha);
+// Additive and subtractive blending, saturating per channel; fully
+// transparent groups are skipped.
+template <bool Scaled, bool Subtract>
+struct AddSubtractGroup {
+    __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    __m256i rgbBits = _mm256_set1_epi32(0x00FFFFFF);
+    __m256i zero = _mm256_setzero_si256();
+    __m256i forceAlpha, scale;
+    explicit AddSubtractGroup(const BlendSetup& setup)
+        : forceAlpha(setup.sourceAlphaUsed ? _mm256_setzero_si256() : _mm256_set1_epi32(int(0xFF000000u))),
+          scale(ScaleLanes(setup)) {}
+    void operator()(uint32_t* dst, __m256i source) const {
+        const __m256i s = _mm256_or_si256(source, forceAlpha);
         const __m256i alpha = _mm256_and_si256(s, alphaBits);
-        if (AllLanesEqual(alpha, zero)) continue;
+        if (AllLanesEqual(alpha, zero)) return;
         __m256i amount;
         if (!Scaled && AllLanesEqual(alpha, alphaBits)) {
             amount = _mm256_and_si256(s, rgbBits);
@@ -180,43 +204,63 @@ void AddSubtractRow(uint32_t* dst, const uint32_t* src, int count, const BlendSe
             hi = Div255Lanes(_mm256_mullo_epi16(hi, BroadcastAlpha(hi)));
             amount = _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbBits);
         }
-        const __m256i d = LoadDst(dst + i);
+        const __m256i d = LoadDst(dst);
         const __m256i out = Subtract ? _mm256_subs_epu8(d, amount) : _mm256_adds_epu8(d, amount);
-        StoreEight(dst + i, _mm256_and_si256(out, rgbBits));
+        StoreEight(dst, _mm256_and_si256(out, rgbBits));
     }
-    FinishRow(dst, src, i, count, step, setup);
-}
+};
 
+// Picks the group blender for the set-up once per draw.
 template <bool Mirrored>
-void ImageRowFor(uint32_t* dst, const uint32_t* src, int count, const BlendSetup& setup) {
+void ImageRowsFor(uint32_t* dst, int64_t dstStride, const uint32_t* src, int64_t srcStride, int count, int rows,
+                  const BlendSetup& setup) {
     const bool bright = !BrightnessIsIdentity(setup);
     const bool scaled = bright || setup.alphaScale != 255;
+    const auto run = [&](const auto& group) {
+        EachGroup<Mirrored>(dst, dstStride, src, srcStride, count, rows, group);
+    };
     switch (setup.op) {
         case BlendOp::Lerp:
             if (!setup.sourceAlphaUsed && setup.alphaScale == 255) {
-                if (bright) CopyRow<Mirrored, true>(dst, src, count, setup);
-                else CopyRow<Mirrored, false>(dst, src, count, setup);
+                if (bright) run(BrightCopyGroup(setup));
+                else run(CopyGroup());
             } else if (scaled) {
-                LerpRow<Mirrored, true>(dst, src, count, setup);
+                run(LerpGroup<true>(setup));
             } else {
-                LerpRow<Mirrored, false>(dst, src, count, setup);
+                run(LerpGroup<false>(setup));
             }
             break;
         case BlendOp::Add:
-            if (scaled) AddSubtractRow<Mirrored, true, false>(dst, src, count, setup);
-            else AddSubtractRow<Mirrored, false, false>(dst, src, count, setup);
+            if (scaled) run(AddSubtractGroup<true, false>(setup));
+            else run(AddSubtractGroup<false, false>(setup));
             break;
         case BlendOp::Subtract:
-            if (scaled) AddSubtractRow<Mirrored, true, true>(dst, src, count, setup);
-            else AddSubtractRow<Mirrored, false, true>(dst, src, count, setup);
+            if (scaled) run(AddSubtractGroup<true, true>(setup));
+            else run(AddSubtractGroup<false, true>(setup));
             break;
     }
 }
 
+void Avx2ImageRows(uint32_t* dst, int64_t dstStride, const uint32_t* src, int64_t srcStride, int count, int rows,
+                   int srcStep, const BlendSetup& setup) {
+    if (setup.alphaScale == 0 || count <= 0 || rows <= 0) return;
+    if (srcStep < 0) ImageRowsFor<true>(dst, dstStride, src, srcStride, count, rows, setup);
+    else ImageRowsFor<false>(dst, dstStride, src, srcStride, count, rows, setup);
+}
+
 void Avx2ImageRow(uint32_t* dst, const uint32_t* src, int count, int srcStep, const BlendSetup& setup) {
-    if (setup.alphaScale == 0 || count <= 0) return;
-    if (srcStep < 0) ImageRowFor<true>(dst, src, count, setup);
-    else ImageRowFor<false>(dst, src, count, setup);
+    Avx2ImageRows(dst, 0, src, 0, count, 1, srcStep, setup);
+}
+
+// Eight source pixels per gather instruction; the last few one at a time.
+void Avx2GatherRow(uint32_t* out, const uint32_t* src, const int* columns, int count) {
+    const int* pixels = reinterpret_cast<const int*>(src);
+    int j = 0;
+    for (; j + 8 <= count; j += 8) {
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + j));
+        StoreEight(out + j, _mm256_i32gather_epi32(pixels, at, 4));
+    }
+    for (; j < count; ++j) out[j] = src[columns[j]];
 }
 
 void StoreSolid(uint32_t* dst, int count, uint32_t colour) {
@@ -289,6 +333,6 @@ void Avx2FillRow(uint32_t* dst, int count, uint32_t colour, const BlendSetup& se
 
 namespace platform_internal {
 
-const RowBlenders Avx2RowBlenders = {Avx2ImageRow, Avx2FillRow};
+const RowBlenders Avx2RowBlenders = {Avx2ImageRow, Avx2FillRow, Avx2ImageRows, Avx2GatherRow};
 
 }  // namespace platform_internal

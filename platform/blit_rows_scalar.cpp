@@ -21,6 +21,7 @@ void ReferenceFillRow(uint32_t* dst, int count, uint32_t colour, const BlendSetu
 
 }  // namespace
 
-const RowBlenders ReferenceRowBlenders = {ReferenceImageRow, ReferenceFillRow};
+const RowBlenders ReferenceRowBlenders = {ReferenceImageRow, ReferenceFillRow, EachRow<ReferenceImageRow>,
+                                          GatherByColumns};
 
 }  // namespace platform_internal

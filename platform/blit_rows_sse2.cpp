@@ -246,6 +246,6 @@ void FastFillRow(uint32_t* dst, int count, uint32_t colour, const BlendSetup& se
 
 }  // namespace
 
-const RowBlenders Sse2RowBlenders = {FastImageRow, FastFillRow};
+const RowBlenders Sse2RowBlenders = {FastImageRow, FastFillRow, EachRow<FastImageRow>, GatherByColumns};
 
 }  // namespace platform_internal

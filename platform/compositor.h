@@ -16,7 +16,7 @@ namespace platform_internal {
 void UseReferenceBlitters(bool reference);
 bool UsingReferenceBlitters();
 // The same for one named set; a set this CPU cannot run gives SSE2. Turned
-// images are sampled four pixels at a time on the AVX2 path only.
+// images are sampled eight pixels at a time on the AVX2 path only.
 void UseRowPath(RowPath path);
 RowPath ActiveRowPath();
 

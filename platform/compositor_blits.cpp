@@ -24,9 +24,9 @@ Range Intersect(Range a, Range b) { return {std::max(a.begin, b.begin), std::min
 uint32_t* ScreenRow(int64_t y) { return BackBuffer() + y * ScreenWidth; }
 
 // Gathered source pixels of one clipped row; never wider than the screen.
-// The turned-image sampler stores whole groups of four, so up to three
+// The turned-image sampler stores whole groups of eight, so up to seven
 // pixels past a row's end are written too.
-uint32_t gRowBuffer[ScreenWidth + 4];
+uint32_t gRowBuffer[ScreenWidth + 8];
 
 // The region's column j (0..width-1) shows source column srcX + j, or
 // srcX + width - 1 - j when mirrored; row i shows source row srcY + i.
@@ -41,13 +41,11 @@ void BlitRegion(int64_t x, int64_t y, int64_t srcX, int64_t srcY, int64_t width,
     if (cols.Empty() || rows.Empty()) return;
 
     const BlendSetup setup = CurrentBlendSetup(transparent && !image.opaque);
-    const ImageRowFn blendRow = ActiveRowBlenders().imageRow;
-    const int count = static_cast<int>(cols.end - cols.begin);
     const int64_t firstSourceCol = mirrored ? srcX + width - 1 - cols.begin : srcX + cols.begin;
-    for (int64_t i = rows.begin; i < rows.end; ++i) {
-        const uint32_t* src = image.pixels + (srcY + i) * image.width + firstSourceCol;
-        blendRow(ScreenRow(y + i) + x + cols.begin, src, count, mirrored ? -1 : 1, setup);
-    }
+    const uint32_t* src = image.pixels + (srcY + rows.begin) * image.width + firstSourceCol;
+    ActiveRowBlenders().imageRows(ScreenRow(y + rows.begin) + x + cols.begin, ScreenWidth, src, image.width,
+                                  static_cast<int>(cols.end - cols.begin), static_cast<int>(rows.end - rows.begin),
+                                  mirrored ? -1 : 1, setup);
 }
 
 // Nearest-neighbour source index of destination cell i when `destSize` cells
@@ -89,19 +87,42 @@ void SolveSpan(double slope, double inverse, double offset, double limit, double
     *high = std::max(a, b);
 }
 
+// The real t (a screen column's offset from the centre) where row y crosses
+// the image shrunk by `margin` on every side, as [low, high].
+bool RowSpanInside(const RotatedMapping& m, int64_t y, const ImageView& image, double margin, double* low,
+                   double* high) {
+    const double py = static_cast<double>(y) + (0.5 - SampleNudge) - m.centreY;
+    double uLow, uHigh, vLow, vHigh;
+    SolveSpan(m.uSlope, m.uSlopeInverse, py * m.sinA * m.inverseScale + m.halfWidth - margin,
+              image.width - 2 * margin, &uLow, &uHigh);
+    SolveSpan(m.vSlope, m.vSlopeInverse, py * m.cosA * m.inverseScale + m.halfHeight - margin,
+              image.height - 2 * margin, &vLow, &vHigh);
+    *low = std::max(uLow, vLow);
+    *high = std::min(uHigh, vHigh);
+    return *low <= *high;
+}
+
 // Screen columns of row y that may fall inside the turned image: the exact
 // span of the row across the rectangle, widened by a pixel on each side for
 // rounding. Whether a pixel is inside is still decided by SourceUnder alone.
 Range ColumnsCrossing(const RotatedMapping& m, int64_t y, const ImageView& image) {
-    const double py = static_cast<double>(y) + (0.5 - SampleNudge) - m.centreY;
-    double uLow, uHigh, vLow, vHigh;
-    SolveSpan(m.uSlope, m.uSlopeInverse, py * m.sinA * m.inverseScale + m.halfWidth, image.width, &uLow, &uHigh);
-    SolveSpan(m.vSlope, m.vSlopeInverse, py * m.cosA * m.inverseScale + m.halfHeight, image.height, &vLow, &vHigh);
-    const double low = std::max(uLow, vLow), high = std::min(uHigh, vHigh);
-    if (!(low <= high)) return {0, 0};
+    double low, high;
+    if (!RowSpanInside(m, y, image, 0.0, &low, &high)) return {0, 0};
     const double toScreen = m.centreX - (0.5 - SampleNudge);
     return {std::max<int64_t>(ClampToScreenSpan(std::floor(low + toScreen) - 1.0, ScreenWidth), 0),
             ClampToScreenSpan(std::ceil(high + toScreen) + 2.0, ScreenWidth)};
+}
+
+// Screen columns of row y whose pixels are surely inside the image: the row's
+// span across the image shrunk by a sixty-fourth of a source pixel, far more
+// than the rounding of the sampler's doubles, and by a further column on
+// each side for the rounding of the span itself. May be empty.
+Range ColumnsSurelyInside(const RotatedMapping& m, int64_t y, const ImageView& image) {
+    double low, high;
+    if (!RowSpanInside(m, y, image, 1.0 / 64, &low, &high)) return {0, 0};
+    const double toScreen = m.centreX - (0.5 - SampleNudge);
+    return {std::max<int64_t>(ClampToScreenSpan(std::ceil(low + toScreen) + 1.0, ScreenWidth), 0),
+            ClampToScreenSpan(std::floor(high + toScreen), ScreenWidth)};
 }
 
 }  // namespace
@@ -154,20 +175,21 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transpare
     if (cols.Empty() || rows.Empty()) return;
 
     const BlendSetup setup = CurrentBlendSetup(transparent != 0 && !view.opaque);
-    const ImageRowFn blendRow = ActiveRowBlenders().imageRow;
+    const RowBlenders& blenders = ActiveRowBlenders();
     const int count = static_cast<int>(cols.end - cols.begin);
     int sourceCols[ScreenWidth];
     for (int j = 0; j < count; ++j)
         sourceCols[j] = static_cast<int>(NearestSource(cols.begin + j, view.width, destWidth));
-    int64_t gatheredRow = -1;
-    for (int64_t i = rows.begin; i < rows.end; ++i) {
+    // Each source row is gathered once and blended into every screen row
+    // that shows it.
+    for (int64_t i = rows.begin; i < rows.end;) {
         const int64_t sourceRow = NearestSource(i, view.height, destHeight);
-        if (sourceRow != gatheredRow) {
-            const uint32_t* src = view.pixels + sourceRow * view.width;
-            for (int j = 0; j < count; ++j) gRowBuffer[j] = src[sourceCols[j]];
-            gatheredRow = sourceRow;
-        }
-        blendRow(ScreenRow(y1 + i) + x1 + cols.begin, gRowBuffer, count, 1, setup);
+        int64_t next = i + 1;
+        while (next < rows.end && NearestSource(next, view.height, destHeight) == sourceRow) ++next;
+        blenders.gatherRow(gRowBuffer, view.pixels + sourceRow * view.width, sourceCols, count);
+        blenders.imageRows(ScreenRow(y1 + i) + x1 + cols.begin, ScreenWidth, gRowBuffer, 0, count,
+                           static_cast<int>(next - i), 1, setup);
+        i = next;
     }
 }
 
@@ -205,8 +227,9 @@ void DrawRotatedView(const ImageView& view, int centreX, int centreY, double sca
         if (cols.Empty()) continue;
         if (fastSampler) {
             int64_t runStart = 0;
-            const int count =
-                SampleRotatedRun(m, y, cols.begin, cols.end, view, stride, mirrored != 0, gRowBuffer, &runStart);
+            const Range interior = ColumnsSurelyInside(m, y, view);
+            const int count = SampleRotatedRun(m, y, cols.begin, cols.end, interior.begin, interior.end, view, stride,
+                                               mirrored != 0, gRowBuffer, &runStart);
             if (count > 0) blendRow(ScreenRow(y) + runStart, gRowBuffer, count, 1, setup);
             if (count >= 0) continue;
         }

@@ -1,7 +1,7 @@
 // Sampling one screen row of a turned, scaled image: which screen pixels of
 // the row fall inside the image and which source pixel each shows. The scalar
 // reference in compositor_blits.cpp decides pixel by pixel; the fast sampler
-// here does the same arithmetic four pixels at a time (AVX2, when the CPU has
+// here does the same arithmetic eight pixels at a time (AVX2, when the CPU has
 // it), operation for operation in the same order, so both pick the same
 // source pixels bit for bit.
 #pragma once
@@ -37,11 +37,14 @@ inline void RotatedSourcePoint(const RotatedMapping& m, int64_t x, int64_t y, do
 
 // Gathers, for screen row y and columns [begin, end), the source pixels of
 // the one run of columns inside the image into out[0..count), and sets
-// *runStart to the run's first column. out needs room for three more
+// *runStart to the run's first column. out needs room for seven more
 // pixels past the run (their values mean nothing). Returns count (0 when the row misses
 // the image), or -1 when the row's inside pixels are not one run, in which
-// case the caller samples it pixel by pixel. Needs AVX2 (the AVX2 row path).
-int SampleRotatedRun(const RotatedMapping& m, int64_t y, int64_t begin, int64_t end, const ImageView& view,
-                     int64_t stride, bool mirrored, uint32_t* out, int64_t* runStart);
+// case the caller samples it pixel by pixel. Columns in [interiorBegin,
+// interiorEnd) lie so far inside the image that no rounding can put them out:
+// their inside test is skipped. Needs AVX2 (the AVX2 row path).
+int SampleRotatedRun(const RotatedMapping& m, int64_t y, int64_t begin, int64_t end, int64_t interiorBegin,
+                     int64_t interiorEnd, const ImageView& view, int64_t stride, bool mirrored, uint32_t* out,
+                     int64_t* runStart);
 
 }  // namespace platform_internal

@@ -223,7 +223,9 @@ int main(int argc, char** argv) {
     std::printf("frames %zu  median %.3f ms (%.1f%% of 17 ms)  worst %.3f ms (%.1f%% of 17 ms, frame %zu%s)\n",
                 milliseconds.size(), median, median / 17.0 * 100.0, worst, worst / 17.0 * 100.0, worstFrame,
                 worstFrame == size_t(AlertFrame) ? ", the alert" : "");
-    std::printf("alert frame %.3f ms  p99 %.3f ms\n", milliseconds[AlertFrame], Percentile(milliseconds, 0.99));
+    // A run shorter than the alert's frame has no alert frame to show.
+    const double alert = milliseconds.size() > size_t(AlertFrame) ? milliseconds[AlertFrame] : 0.0;
+    std::printf("alert frame %.3f ms  p99 %.3f ms\n", alert, Percentile(milliseconds, 0.99));
     if (!played) std::printf("warning: the demo did not reach play with the alert and the pause menu\n");
 
     // Room loads: a room of an area not seen yet (its sheets decoded now),

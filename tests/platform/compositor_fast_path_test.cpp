@@ -191,6 +191,44 @@ TEST_P(FastPathTest, RandomDrawsMatchTheReference) {
     }
 }
 
+// Turned images where samples fall on or next to the image's edges: right
+// angles, angles a hair off them, odd sizes, magnified and shrunk, mirrored,
+// partly off the screen. The fast sampler skips the inside test on columns
+// it deems surely inside; any column misjudged shows up as a pixel apart.
+TEST_P(FastPathTest, TurnedImagesNearTheirEdgesMatchTheReference) {
+    AddImage(63, 41, [&](int x, int y) {
+        return static_cast<uint32_t>(Uniform(1, 255)) << 24 | static_cast<uint32_t>(x * 4 << 16 | y * 6);
+    });
+    const int glow = images_.back();
+    const double quarter = 1.5707963267948966;
+    const double angles[] = {0.0, 1e-12, -1e-9, quarter, quarter + 1e-12, 2 * quarter, 3 * quarter - 1e-9, 0.3, 2.5};
+    const double scales[] = {1.0, 0.5, 2.75};
+    const struct {
+        int x, y;
+    } centres[] = {{400, 300}, {401, 299}, {5, 590}};
+    std::vector<uint32_t> start(ScreenPixels), fast(ScreenPixels);
+    for (uint32_t& p : start) p = static_cast<uint32_t>(Uniform(0, 0xFFFFFF));
+    SetBlendMode(BlendAdd, 200);
+    for (double angle : angles)
+        for (double scale : scales)
+            for (const auto& c : centres)
+                for (int mirrored : {0, 1}) {
+                    const auto draw = [&] { DrawImageRotated(c.x, c.y, scale, angle, glow, 1, mirrored); };
+                    std::copy(start.begin(), start.end(), BackBuffer());
+                    UseRowPath(GetParam());
+                    draw();
+                    std::copy(BackBuffer(), BackBuffer() + ScreenPixels, fast.begin());
+                    std::copy(start.begin(), start.end(), BackBuffer());
+                    UseReferenceBlitters(true);
+                    draw();
+                    const uint32_t* reference = BackBufferPixels();
+                    for (int i = 0; i < ScreenPixels; ++i)
+                        ASSERT_EQ(fast[i], reference[i]) << "angle " << angle << " scale " << scale << " at " << c.x
+                                                         << "," << c.y << " mirrored " << mirrored << ": pixel "
+                                                         << i % ScreenWidth << "," << i / ScreenWidth;
+                }
+}
+
 TEST_P(FastPathTest, RowsAgreeOnEveryAlphaAndChannelValue) {
     const RowBlenders& blenders = RowBlendersOf(GetParam());
     // Source row: every (alpha, value) pair, with the three channels apart.
