@@ -60,7 +60,7 @@ for run in $(seq 1 "$runs"); do
   echo "$line" >> "$work/lines.txt"
 done
 awk '
-  { cpu = $2; fps = $5; first = $10
+  { cpu = $2; fps = $5; first = $9
     if (NR == 1 || cpu < bestCpu) bestCpu = cpu
     if (NR == 1 || fps > bestFps) bestFps = fps
     if (NR == 1 || first < bestFirst) bestFirst = first }
