@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/akn_format.h"
+#include "platform/jpeg_fast.h"
 #include "platform/png_fast.h"
 
 namespace {
@@ -141,7 +142,8 @@ bool DecodeArchivedOrAnyPng(const std::vector<uint8_t>& bytes, bool fromArchive,
     return DecodePng(bytes, fromArchive, width, height, pixels, opaque);
 }
 
-// Any surface SDL_image decodes to 0xAARRGGBB rows; opaque formats get alpha
+// A JPEG straight from libjpeg; a BMP (or a JPEG libjpeg alone does not take)
+// as any surface SDL_image decodes, to 0xAARRGGBB rows; opaque formats get alpha
 // 255 and a colour key becomes alpha 0.
 bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, int* width, int* height,
                         platform_internal::PixelRows* pixels, bool* opaque) {
@@ -149,6 +151,10 @@ bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, int* width, int* heig
     // Only the kinds the game's pictures come in, each read by its own
     // decoder, so the size checked in the header is the size decoded.
     const bool bmp = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+    if (!bmp && platform_internal::DecodeJpeg(bytes.data(), bytes.size(), width, height, pixels)) {
+        *opaque = true;
+        return true;
+    }
     SDL_Surface* decoded = rw ? (bmp ? IMG_LoadBMP_RW(rw) : IMG_LoadJPG_RW(rw)) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!decoded) return false;
