@@ -6,6 +6,7 @@
 // through the dummy driver; plays are only recorded (TakePlayedSounds,
 // CurrentMusicPath), and music counts as playing for its own length on the
 // game's clock, which keeps headless runs deterministic.
+#include "platform/audio_tracks.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/services.h"
@@ -15,7 +16,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,29 +39,14 @@ struct Sound {
 std::vector<std::unique_ptr<Sound>> g_sounds;   // handle h is g_sounds[h - 1]
 std::vector<int> g_played;
 
-using TrackBytes = std::shared_ptr<const std::vector<uint8_t>>;
-
 struct Music {
-    Mix_Music* music = nullptr;
-    TrackBytes bytes;             // the mixer streams from these while it plays
+    platform_internal::OpenedTrack track;   // the mixer streams from its bytes while it plays
     std::string path;
     bool loop = false;
     uint32_t startedAt = 0;
-    double seconds = 0;           // <= 0 when the decoder cannot tell
 };
 Music g_music;
 int g_musicVolume = 255;
-
-// Packed tracks already read out of their archive (unobscured and checked),
-// by what they were read from, so starting a track again (the alert music,
-// a room's music after a restart) opens it straight from memory.
-constexpr size_t KeptTrackBudget = size_t(64) << 20;
-struct KeptTrack {
-    TrackBytes bytes;
-    uint64_t lastUse = 0;
-};
-std::map<std::string, KeptTrack> g_keptTracks;
-uint64_t g_trackUses = 0;
 
 // The game's volumes run 0..255 (it passes its 0..100 settings unchanged).
 int MixerVolume(int volume) {
@@ -102,48 +87,9 @@ int PlayOnChannel(int channel, Mix_Chunk* chunk, int loops) {
 }
 
 void FreeMusic() {
-    if (g_music.music) {
-        if (g_audible) Mix_HaltMusic();
-        Mix_FreeMusic(g_music.music);
-    }
+    if (g_music.track.music && g_audible) Mix_HaltMusic();
+    platform_internal::PutBackTrack(&g_music.track);
     g_music = Music{};
-}
-
-void TrimKeptTracks() {
-    for (;;) {
-        size_t bytes = 0;
-        auto oldest = g_keptTracks.end();
-        for (auto it = g_keptTracks.begin(); it != g_keptTracks.end(); ++it) {
-            bytes += it->second.bytes->size();
-            if (it->second.bytes.use_count() == 1 &&
-                (oldest == g_keptTracks.end() || it->second.lastUse < oldest->second.lastUse))
-                oldest = it;
-        }
-        if (bytes <= KeptTrackBudget || oldest == g_keptTracks.end()) return;
-        g_keptTracks.erase(oldest);
-    }
-}
-
-// The track's bytes: kept ones when the same packed file was read before,
-// otherwise read now (and kept when packed). Null when it cannot be read.
-TrackBytes ReadTrack(const char* path) {
-    std::string fingerprint;
-    const bool packed = platform_internal::PackedFileFingerprint(path, &fingerprint);
-    if (packed) {
-        auto kept = g_keptTracks.find(fingerprint);
-        if (kept != g_keptTracks.end()) {
-            kept->second.lastUse = ++g_trackUses;
-            return kept->second.bytes;
-        }
-    }
-    std::vector<uint8_t> bytes;
-    if (!platform_internal::ReadDataBytes(path, &bytes, nullptr)) return nullptr;
-    auto track = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
-    if (packed) {
-        g_keptTracks[fingerprint] = KeptTrack{track, ++g_trackUses};
-        TrimKeptTracks();
-    }
-    return track;
 }
 
 }  // namespace
@@ -151,11 +97,13 @@ TrackBytes ReadTrack(const char* path) {
 namespace platform_internal {
 
 void OpenAudio(bool headless) {
+    // The decoders are loaded before the mixer opens, so the mixer opens them
+    // all at once and the track worker never finds one half set up.
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     g_audible = !headless && OpenMixerOn(nullptr);
     g_mixerOpen = g_audible || OpenMixerOn("dummy");
     if (!headless && !g_audible) std::fprintf(stderr, "no audio device: %s (running silent)\n", SDL_GetError());
     if (!g_mixerOpen) return;
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     Mix_AllocateChannels(StartChannels);
     Mix_VolumeMusic(MixerVolume(g_musicVolume));
 }
@@ -166,12 +114,12 @@ void CloseAudio() {
         if (s && s->chunk) Mix_FreeChunk(s->chunk);
     g_sounds.clear();
     g_played.clear();
-    g_keptTracks.clear();
+    platform_internal::ForgetTracks();
     if (g_mixerOpen) {
         Mix_CloseAudio();
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    Mix_Quit();
     g_mixerOpen = g_audible = false;
     g_musicVolume = 255;
 }
@@ -255,27 +203,21 @@ void SetSoundVolume(int volume, int sound) {
 int PlayMusic(const char* path, int playType) {
     FreeMusic();
     if (!g_mixerOpen || !path) return -1;
-    g_music.bytes = ReadTrack(path);
-    if (!g_music.bytes) {
-        ReportMissingDataFile(path);
-        return -1;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(g_music.bytes->data(), int(g_music.bytes->size()));
-    g_music.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
-    if (!g_music.music) {
-        ReportDataFileProblem(path, "it does not decode as music");
-        g_music = Music{};
-        return -1;
-    }
+    if (!platform_internal::OpenTrack(path, &g_music.track)) return -1;
     g_music.path = path;
     g_music.loop = playType == PlayLoop;
     g_music.startedAt = NowMilliseconds();
-    g_music.seconds = Mix_MusicDuration(g_music.music);
-    if (g_audible && Mix_PlayMusic(g_music.music, g_music.loop ? -1 : 0) != 0) {
+    if (g_audible && Mix_PlayMusic(g_music.track.music, g_music.loop ? -1 : 0) != 0) {
         FreeMusic();
         return -1;
     }
     return 0;
+}
+
+// Reads, checks and opens a packed track on a worker thread, so that starting
+// it later (the alert music in the middle of play) costs the frame nothing.
+void PrepareMusic(const char* path) {
+    if (g_mixerOpen && path) platform_internal::PrepareTrack(path);
 }
 
 void StopMusic() { FreeMusic(); }
@@ -283,10 +225,10 @@ void StopMusic() { FreeMusic(); }
 // On a real device the mixer knows; otherwise a track plays for its length on
 // the game's clock (a looping one, or one of unknown length, until stopped).
 int IsMusicPlaying() {
-    if (!g_music.music) return 0;
+    if (!g_music.track.music) return 0;
     if (g_audible) return Mix_PlayingMusic() ? 1 : 0;
-    if (g_music.loop || g_music.seconds <= 0) return 1;
-    return double(NowMilliseconds() - g_music.startedAt) < g_music.seconds * 1000.0 ? 1 : 0;
+    if (g_music.loop || g_music.track.seconds <= 0) return 1;
+    return double(NowMilliseconds() - g_music.startedAt) < g_music.track.seconds * 1000.0 ? 1 : 0;
 }
 
 void SetMusicVolume(int volume) {
@@ -299,6 +241,10 @@ int TakePlayedSounds(int* handles, int max) {
     for (; handles && n < max && size_t(n) < g_played.size(); ++n) handles[n] = g_played[size_t(n)];
     g_played.clear();
     return n;
+}
+
+const std::vector<uint8_t>* platform_internal::PlayingMusicBytes() {
+    return g_music.track.bytes.get();
 }
 
 const char* CurrentMusicPath() { return IsMusicPlaying() ? g_music.path.c_str() : ""; }

@@ -234,6 +234,44 @@ bool PackedFileFingerprint(const char* path, std::string* fingerprint) {
     return true;
 }
 
+bool PlanPackedRead(const char* path, PlannedRead* plan) {
+    if (!path || !*path || !plan) return false;
+    const std::string p = WithForwardSlashes(path);
+    std::string loose, archiveFile, onDisk;
+    if (LoosePath(p, &loose)) return false;
+    const akn::Entry* entry = FindInArchive(p, &archiveFile);
+    if (!entry || !LoosePath(archiveFile, &onDisk)) return false;
+    plan->archivePath = onDisk;
+    plan->entryName = entry->name;
+    plan->offset = entry->offset;
+    plan->size = entry->size;
+    plan->crc = entry->crc;
+    plan->archiveSize = g_archives[archiveFile].index.archiveSize;
+    plan->key.assign(g_key, akn::KeyLength);
+    return true;
+}
+
+bool ReadPlannedFile(const PlannedRead& plan, std::vector<uint8_t>* out, std::string* error) {
+    std::string why;
+    std::FILE* f = std::fopen(plan.archivePath.c_str(), "rb");
+    bool ok = f != nullptr;
+    if (ok) {
+        akn::Index index;
+        index.archiveSize = plan.archiveSize;
+        akn::Entry entry;
+        entry.name = plan.entryName;
+        entry.offset = plan.offset;
+        entry.size = plan.size;
+        entry.crc = plan.crc;
+        ok = akn::ReadEntry(akn::FileReader(f), index, entry, plan.key.c_str(), out, &why);
+        std::fclose(f);
+    } else {
+        why = "cannot open it";
+    }
+    if (!ok && error) *error = "data archive " + plan.archivePath + ": " + why;
+    return ok;
+}
+
 ArchiveSettings CurrentArchiveSettings() {
     ArchiveSettings settings;
     settings.enabled = g_useArchives;

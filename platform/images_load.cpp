@@ -1,7 +1,8 @@
 // Loading images from data files, handed to the compositor as straight-alpha
-// 0xAARRGGBB pixels. PNG goes through libspng (fast, and for files out of our
-// own archives, whose checksum was just checked, without checking the PNG's
-// own checksums a second time); JPEG and BMP through SDL_image.
+// 0xAARRGGBB pixels. The plain RGB and RGBA PNGs of our own archives, whose
+// checksum was just checked, take the quick path of png_fast.cpp; other PNGs
+// go through libspng (for archived files without checking the PNG's own
+// checksums a second time); JPEG and BMP through SDL_image.
 //
 // Decoded pictures are kept by what they were decoded from (a packed file's
 // archive, place and checksum; a loose file's name and content), so a room of
@@ -16,8 +17,6 @@
 #include <SDL_image.h>
 #include <spng.h>
 
-#include <emmintrin.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -25,6 +24,8 @@
 #include <vector>
 
 #include "platform/akn_format.h"
+#include "platform/jpeg_fast.h"
+#include "platform/png_fast.h"
 
 namespace {
 
@@ -108,31 +109,6 @@ std::string RefusalBeforeDecoding(const std::vector<uint8_t>& bytes) {
            " pixels, more than any picture of the game";
 }
 
-// R, G, B, A bytes to 0xAARRGGBB words, in place, four pixels at a time;
-// returns whether every alpha is 255.
-bool RgbaToArgb(uint32_t* pixels, size_t count) {
-    const __m128i greenAlpha = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
-    __m128i alphas = _mm_set1_epi32(-1);
-    size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        // Bytes R G B A read as the words 0xAABBGGRR (a little-endian machine).
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
-        const __m128i red = _mm_and_si128(p, low), blue = _mm_and_si128(_mm_srli_epi32(p, 16), low);
-        const __m128i argb = _mm_or_si128(_mm_and_si128(p, greenAlpha), _mm_or_si128(_mm_slli_epi32(red, 16), blue));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), argb);
-        alphas = _mm_and_si128(alphas, p);
-    }
-    alignas(16) uint32_t lanes[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), alphas);
-    uint32_t all = lanes[0] & lanes[1] & lanes[2] & lanes[3];
-    for (; i < count; ++i) {
-        const uint32_t p = pixels[i];
-        pixels[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-        all &= p;
-    }
-    return (all >> 24) == 255u;
-}
-
 bool DecodePng(const std::vector<uint8_t>& bytes, bool checksumsVerified, int* width, int* height,
                platform_internal::PixelRows* pixels, bool* opaque) {
     spng_ctx* ctx = spng_ctx_new(checksumsVerified ? SPNG_CTX_IGNORE_ADLER32 : 0);
@@ -151,13 +127,23 @@ bool DecodePng(const std::vector<uint8_t>& bytes, bool checksumsVerified, int* w
     }
     spng_ctx_free(ctx);
     if (!ok) return false;
-    *opaque = RgbaToArgb(pixels->data(), pixels->size());
+    *opaque = platform_internal::RgbaToArgb(pixels->data(), pixels->size());
     *width = int(header.width);
     *height = int(header.height);
     return true;
 }
 
-// Any surface SDL_image decodes to 0xAARRGGBB rows; opaque formats get alpha
+// Our own archives' pictures take the quick path; whatever it does not take
+// (or a loose file, whose checksums libspng checks) goes through libspng.
+bool DecodeArchivedOrAnyPng(const std::vector<uint8_t>& bytes, bool fromArchive, int* width, int* height,
+                            platform_internal::PixelRows* pixels, bool* opaque) {
+    if (fromArchive && platform_internal::DecodeSimplePng(bytes.data(), bytes.size(), width, height, pixels, opaque))
+        return true;
+    return DecodePng(bytes, fromArchive, width, height, pixels, opaque);
+}
+
+// A JPEG straight from libjpeg; a BMP (or a JPEG libjpeg alone does not take)
+// as any surface SDL_image decodes, to 0xAARRGGBB rows; opaque formats get alpha
 // 255 and a colour key becomes alpha 0.
 bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, int* width, int* height,
                         platform_internal::PixelRows* pixels, bool* opaque) {
@@ -165,6 +151,10 @@ bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, int* width, int* heig
     // Only the kinds the game's pictures come in, each read by its own
     // decoder, so the size checked in the header is the size decoded.
     const bool bmp = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+    if (!bmp && platform_internal::DecodeJpeg(bytes.data(), bytes.size(), width, height, pixels)) {
+        *opaque = true;
+        return true;
+    }
     SDL_Surface* decoded = rw ? (bmp ? IMG_LoadBMP_RW(rw) : IMG_LoadJPG_RW(rw)) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!decoded) return false;
@@ -249,7 +239,7 @@ int LoadImage(const char* path) {
     int width = 0, height = 0;
     bool opaque = false;
     platform_internal::PixelRows pixels;
-    const bool decoded = IsPng(bytes) ? DecodePng(bytes, fromArchive, &width, &height, &pixels, &opaque)
+    const bool decoded = IsPng(bytes) ? DecodeArchivedOrAnyPng(bytes, fromArchive, &width, &height, &pixels, &opaque)
                                       : DecodeWithSdlImage(bytes, &width, &height, &pixels, &opaque);
     if (!decoded) {
         ReportDataFileProblem(path, "it does not decode as a picture");

@@ -67,6 +67,17 @@ void DrawCoverageMask(int x, int y, const uint8_t* mask, int width, int height, 
 // The back buffer, 800 x 600, 0x00RRGGBB (the top byte is ignored).
 uint32_t* BackBuffer();
 
+// --- Frame log (frame_log.cpp) -------------------------------------------------
+
+// Notes a frame shown in the window, when KAGE_FRAME_LOG asks for a log.
+void LogPresentedFrame();
+void CloseFrameLog();
+
+// --- Music (audio.cpp) ---------------------------------------------------------
+
+// The bytes the mixer streams the current track from; null when none plays.
+const std::vector<uint8_t>* PlayingMusicBytes();
+
 // --- Data files (files.cpp, archive.cpp) ------------------------------------
 
 // Reads a whole data file (loose first, then from its archive) into a buffer
@@ -80,5 +91,19 @@ bool ReadDataBytes(const char* path, std::vector<uint8_t>* out, bool* fromArchiv
 // on disk now), place, size and checksum. False when a loose file of that name
 // takes precedence, or there is no such file.
 bool PackedFileFingerprint(const char* path, std::string* fingerprint);
+// Where a packed file lies, worked out on the play thread so that another
+// thread can read and check it (ReadPlannedFile touches no shared state).
+struct PlannedRead {
+    std::string archivePath;   // the archive on disk
+    std::string entryName;
+    uint32_t offset = 0, size = 0, crc = 0;
+    uint64_t archiveSize = 0;
+    std::string key;
+};
+// False when a loose file of that name takes precedence, or there is no such packed file.
+bool PlanPackedRead(const char* path, PlannedRead* plan);
+// The file's bytes, unobscured and checked; false with the archive's complaint
+// ("data archive PATH: why") in `error` when it cannot be read or is damaged.
+bool ReadPlannedFile(const PlannedRead& plan, std::vector<uint8_t>* out, std::string* error);
 
 }  // namespace platform_internal

@@ -193,6 +193,7 @@ void PlaySound(int sound, int playType, int fromStart);
 void SetSoundVolume(int volume, int sound);
 
 int PlayMusic(const char* path, int playType);       // one streamed track; 0 on success
+void PrepareMusic(const char* path);                 // read, check and open it off the play thread
 void StopMusic();
 int IsMusicPlaying();
 void SetMusicVolume(int volume);

@@ -172,6 +172,7 @@ void PlatformEnd() {
     FinishScreenshotWrites();   // a screenshot taken just before quitting still lands
     platform_internal::DeleteAllTextInputs();
     platform_internal::CloseAudio();
+    platform_internal::CloseFrameLog();
     platform_internal::CloseFont();
     platform_internal::ReleaseAllImages();
     platform_internal::ForgetDecodedImages();

@@ -182,8 +182,9 @@ void FlipScreen() {
             PresentScaled();
             break;
         case platform_internal::PresentPath::None:
-            break;
+            return;
     }
+    platform_internal::LogPresentedFrame();
 }
 
 int PresentedFrameCount() { return g_presentedFrames; }

@@ -8,7 +8,7 @@ build_dir="${KAGE_BUILD_DIR:-$here/build}"
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libspng-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libspng-dev libdeflate-dev
   libcairo2-dev libfreetype-dev libjpeg-dev libvorbis-dev libmp3lame-dev libmpg123-dev
   fonts-ipafont-gothic
   googletest libgtest-dev libbenchmark-dev

@@ -61,6 +61,16 @@ const char* const EnemySheetFiles[EnemySheetCount] = {
     "gsx/enemy_yousei_1.png", "gsx/enemy_yousei_2.png", "gsx/camera03.png",
 };
 
+// Every music track the game streams, read and checked on a worker thread from
+// start-up on, so that no track (the alert music above all) is read on the
+// play thread when it starts.
+const char* const MusicFiles[] = {
+    "bzx/warning.ogg", "bzx/title.ogg", "bzx/briefing.ogg", "bzx/stage_01.ogg", "bzx/stage_02.ogg",
+    "bzx/stage_0304.ogg", "bzx/stage_05.ogg", "bzx/stage_06.ogg", "bzx/stage_07.ogg", "bzx/stage_08.ogg",
+    "bzx/stage_m.ogg", "bzx/cleare.ogg", "bzx/gameover.ogg", "bzx/event.ogg", "bzx/wind.ogg",
+    "bzx/end.ogg", "bzx/staff.ogg", "evx/openning.ogg", "evx/heli.ogg",
+};
+
 // Heroine sheets 1..3 by heroine and costume; goggles sheets by heroine.
 const char* const HeroineFiles[2][2][3] = {
     {{"gsx/ayune1.png", "gsx/ayune2.png", "gsx/ayune3.png"},
@@ -285,6 +295,7 @@ void PlaySoundEffect(int soundId) {
 }
 
 void AssetLoadingScene(uint32_t) {
+    for (const char* track : MusicFiles) PrepareMusic(track);
     LoadResidentImages();
     LoadSounds();
     for (int i = 0; i < SoundCount; ++i) SetSoundVolume(SoundVolume, Sound[i]);

@@ -203,10 +203,11 @@ int main(int argc, char** argv) {
             GadgetCounts[GadgetGoggles] = 99;
             EquippedGadget = GadgetGoggles;
             if (!paused) TopUpPools(frame);
-            if (measured == AlertFrame) RaiseAlert(0, 0);
         }
         if (options.callgrind && measured >= 0) CALLGRIND_START_INSTRUMENTATION;
         const auto start = std::chrono::steady_clock::now();
+        // The soldier's call (and the warning music it starts) counts to its frame.
+        if (SceneState == ScenePlay && measured == AlertFrame) RaiseAlert(0, 0);
         RunFrame();
         const auto end = std::chrono::steady_clock::now();
         if (options.callgrind && measured >= 0) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/akn_format.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "tests/platform/platform_fixtures.h"
 
@@ -107,6 +108,51 @@ TEST_F(Audio, SoundsAndMusicComeFromArchivesToo) {
     DeleteSound(sound);
     EXPECT_EQ(PlayMusic("efx/title.ogg", PlayLoop), 0);
     EXPECT_STREQ(CurrentMusicPath(), "efx/title.ogg");
+}
+
+// A packed track is the same bytes whether the worker read it ahead of time or
+// the play thread reads it as it starts, and starts again from where it was
+// kept; a track whose bytes were damaged in the archive is refused either way.
+TEST_F(Audio, PackedTracksReadAheadAreTheSameBytesAndDamagedOnesAreRefused) {
+    const platform_test::Bytes track = MakeWav(22050);   // one second
+    std::vector<uint8_t> archive;
+    std::string error;
+    ASSERT_TRUE(akn::BuildArchive({{"warning.ogg", track}, {"title.ogg", MakeWav(300)}}, "kelp_sov", &archive,
+                                  &error)) << error;
+    WriteBytes("bzx.akn", archive);
+    archive[akn::HeaderSize + 1000] ^= 0x20;   // one bit of the first track's bytes
+    WriteBytes("dmx.akn", archive);
+    UseArchives(1);
+    SetArchiveExtension("akn");
+    SetArchiveKey("kelp_sov");
+
+    const struct { const char* path; bool prepared; bool damaged; } cases[] = {
+        {"bzx/warning.ogg", true, false},
+        {"bzx/warning.ogg", false, false},   // kept from the case before
+        {"dmx/warning.ogg", false, true},
+        {"dmx/warning.ogg", true, true},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.path) + (c.prepared ? " read ahead" : " read at the start");
+        if (c.prepared) PrepareMusic(c.path);
+        for (int start = 0; start < 2; ++start) {
+            if (c.damaged) {
+                EXPECT_EQ(PlayMusic(c.path, PlayOnce), -1) << what;
+                EXPECT_STREQ(CurrentMusicPath(), "") << what;
+                EXPECT_EQ(platform_internal::PlayingMusicBytes(), nullptr) << what;
+                continue;
+            }
+            ASSERT_EQ(PlayMusic(c.path, PlayOnce), 0) << what;
+            ASSERT_NE(platform_internal::PlayingMusicBytes(), nullptr) << what;
+            EXPECT_TRUE(*platform_internal::PlayingMusicBytes() == track) << what;
+            AdvanceVirtualClock(900);
+            EXPECT_EQ(IsMusicPlaying(), 1) << what << ", start " << start;
+            AdvanceVirtualClock(200);
+            EXPECT_EQ(IsMusicPlaying(), 0) << what << ", start " << start;
+        }
+    }
+    // A track asked for and never played is let go when the audio closes.
+    PrepareMusic("bzx/title.ogg");
 }
 
 // The game's own music and effects, packed by the build: Ogg Vorbis and MP3
