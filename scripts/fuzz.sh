@@ -24,7 +24,7 @@ seconds="${1:-20}"
 shift || true
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
-  targets=(archive room picture stage_tables save_slot settings stage_file event_script input_script)
+  targets=(archive room picture stage_tables save_slot settings stage_file event_script input_script replay_file)
 fi
 started="$(date +%s)"
 jobs="$(nproc 2>/dev/null || echo 2)"

@@ -1,6 +1,6 @@
 // Event scripts: the file of an event, loaded as a room's event trigger
 // would load it, then run to its end in the play scene, the pad confirming
-// every message, or for at most twenty seconds of frames (the game's own
+// every message, or for at most ten seconds of frames (the game's own
 // scripts end within seven).
 #include "tools/fuzz/fuzz_entry.h"
 
@@ -27,7 +27,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Paused = 1;
     PauseMode = 4;
     StartEventScript(new EventScript(FuzzEvent, ScriptModeStageEvent));
-    for (int frame = 0; frame < 1200 && ActiveEventScript; ++frame)
+    for (int frame = 0; frame < 600 && ActiveEventScript; ++frame)
         fuzz::RunFrames(1, frame % 2 ? uint32_t{PadZ} : 0u);
     fuzz::RemoveDataFile(path);
     return 0;

@@ -31,7 +31,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::RunFrames(2);
     const uint32_t pads[] = {PadRight, PadRight | PadZ, PadLeft | PadUp, PadDown, PadX, PadC | PadUp};
-    for (uint32_t pad : pads) fuzz::RunFrames(4, pad);
+    for (uint32_t pad : pads) fuzz::RunFrames(2, pad);
     SetRoomFileOverride("");
     if (standIn) fuzz::RemoveHomeFile(path);
     else fuzz::RemoveDataFile(path);

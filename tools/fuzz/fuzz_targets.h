@@ -11,6 +11,7 @@ int FuzzArchiveInput(const uint8_t* data, size_t size);
 int FuzzEventScriptInput(const uint8_t* data, size_t size);
 int FuzzInputScriptInput(const uint8_t* data, size_t size);
 int FuzzPictureInput(const uint8_t* data, size_t size);
+int FuzzReplayFileInput(const uint8_t* data, size_t size);
 int FuzzRoomInput(const uint8_t* data, size_t size);
 int FuzzSaveSlotInput(const uint8_t* data, size_t size);
 int FuzzSettingsInput(const uint8_t* data, size_t size);

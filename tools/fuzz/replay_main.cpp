@@ -32,7 +32,7 @@ struct Target {
 const Target Targets[] = {
     {"archive", FuzzArchiveInput},         {"event_script", FuzzEventScriptInput},
     {"input_script", FuzzInputScriptInput}, {"picture", FuzzPictureInput},
-    {"room", FuzzRoomInput},               {"save_slot", FuzzSaveSlotInput},
+    {"replay_file", FuzzReplayFileInput},   {"room", FuzzRoomInput},               {"save_slot", FuzzSaveSlotInput},
     {"settings", FuzzSettingsInput},       {"stage_file", FuzzStageFileInput},
     {"stage_tables", FuzzStageTablesInput},
 };
@@ -69,9 +69,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, ")\n");
         return 1;
     }
+    // Absolute paths: the game targets move into a scratch home folder
+    // when they start, so a relative path would name nothing after the first.
     std::vector<fs::path> files;
     for (int i = 2; i < argc; ++i) {
-        if (!InputFiles(argv[i], &files)) {
+        std::error_code ec;
+        if (!InputFiles(fs::absolute(argv[i], ec), &files)) {
             std::fprintf(stderr, "fuzz-replay: %s is neither a file nor a folder of inputs\n", argv[i]);
             return 1;
         }
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
     for (const fs::path& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) {
+        if (!in.is_open() || in.bad()) {
             std::fprintf(stderr, "fuzz-replay: %s could not be read\n", file.c_str());
             return 1;
         }
