@@ -36,6 +36,7 @@ const RoomExit Exits[] = {
     {11010, 0, 2, 3, false, "1-3 again, by the far door"},
     {13642, 0, 3, 2, true, "1-4"},
     {15648, 1, 0, 2, true, "2-1"},
+    {17408, 1, 2, 3, true, "2-3, back by its only door"},
 };
 
 // Where the run ends: the briefing after the last room, and the map node it
