@@ -1,7 +1,7 @@
-// A new game played by recorded input through every room of the stern in the
-// story's order, every target shot: each room left by a door with all its
-// targets down, in a state to go on, unseen, and at the junction of the
-// general quarters the map marking every room of the stern as cleared.
+// A new game played by recorded input through every room of the stern and on
+// into the general quarters in the story's order, every target shot: each
+// room left by a door with all its targets down, in a state to go on, unseen,
+// and at the last briefing the map marking every room played as cleared.
 #include <gtest/gtest.h>
 
 #include <iterator>
