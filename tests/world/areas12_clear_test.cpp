@@ -1,7 +1,7 @@
-// A new game played by recorded input through every room of the stern in the
-// story's order, every target shot: each room left by a door with all its
-// targets down, in a state to go on, unseen, and at the junction of the
-// general quarters the map marking every room of the stern as cleared.
+// A new game played by recorded input through every room of the stern and on
+// into the general quarters in the story's order, every target shot: each
+// room left by a door with all its targets down, in a state to go on, unseen,
+// and at the last briefing the map marking every room played as cleared.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -35,7 +35,15 @@ const RoomExit Exits[] = {
     {10396, 0, 4, 2, true, "1-5"},
     {11010, 0, 2, 3, false, "1-3 again, by the far door"},
     {13642, 0, 3, 2, true, "1-4"},
+    {15648, 1, 0, 2, true, "2-1"},
+    {17408, 1, 2, 3, true, "2-3, back by its only door"},
+    {18383, 1, 3, 2, true, "2-4, by the far door"},
 };
+
+// Where the run ends: the briefing after the last room, and the map node it
+// opens on (area and node, both counted from 0).
+constexpr int FinalArea = 1, FinalNode = 1;
+constexpr const char* FinalPlace = "at node 2-2, between the halls and the training room";
 
 // Ship room number as the save record counts them: the stern's five rooms,
 // then the general quarters'.
@@ -59,7 +67,8 @@ TEST(Areas12Clear, EveryRoomIsLeftByADoorWithAllItsTargetsDown) {
     }
     std::string briefing = harness::ReplayDumpAfter(Exits[std::size(Exits) - 1].frame + 60);
     EXPECT_TRUE(harness::DumpHas(briefing, "SceneState\": 12,"));
-    EXPECT_EQ(harness::DumpNumber(briefing, "MissionRoom"), 3) << "at the junction of 1-4 and 2-1";
+    EXPECT_EQ(harness::DumpNumber(briefing, "MissionArea"), FinalArea) << FinalPlace;
+    EXPECT_EQ(harness::DumpNumber(briefing, "MissionRoom"), FinalNode) << FinalPlace;
     std::vector<int> saved = harness::DumpNumbers(briefing, "SavedProgress");
     ASSERT_GE(saved.size(), size_t{BestTargetsFirst + 16});
     EXPECT_EQ(saved[RedCardKey], 1) << "the crew square's shutter key is hers";
