@@ -13,8 +13,6 @@
 #include "platform/platform.h"
 #include "platform/services.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <spng.h>
 
 #include <cstdlib>
@@ -26,6 +24,7 @@
 #include "platform/akn_format.h"
 #include "platform/jpeg_fast.h"
 #include "platform/png_fast.h"
+#include "platform/sdl_image_decode.h"
 
 namespace {
 
@@ -143,36 +142,17 @@ bool DecodeArchivedOrAnyPng(const std::vector<uint8_t>& bytes, bool fromArchive,
 }
 
 // A JPEG straight from libjpeg; a BMP (or a JPEG libjpeg alone does not take)
-// as any surface SDL_image decodes, to 0xAARRGGBB rows; opaque formats get alpha
-// 255 and a colour key becomes alpha 0.
-bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, int* width, int* height,
-                        platform_internal::PixelRows* pixels, bool* opaque) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    // Only the kinds the game's pictures come in, each read by its own
-    // decoder, so the size checked in the header is the size decoded.
+// as SDL_image decodes it.
+bool DecodeJpegOrBmp(const std::vector<uint8_t>& bytes, int* width, int* height,
+                     platform_internal::PixelRows* pixels, bool* opaque) {
     const bool bmp = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
     if (!bmp && platform_internal::DecodeJpeg(bytes.data(), bytes.size(), width, height, pixels)) {
         *opaque = true;
         return true;
     }
-    SDL_Surface* decoded = rw ? (bmp ? IMG_LoadBMP_RW(rw) : IMG_LoadJPG_RW(rw)) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!decoded) return false;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!argb) return false;
-    pixels->resize(size_t(argb->w) * size_t(argb->h));
-    if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y)
-        std::memcpy(pixels->data() + size_t(y) * size_t(argb->w),
-                    static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch),
-                    size_t(argb->w) * 4);
-    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
-    *width = argb->w;
-    *height = argb->h;
+    if (!platform_internal::DecodeWithSdlImage(bytes.data(), bytes.size(), bmp, width, height, pixels)) return false;
     *opaque = platform_internal::AllOpaque(pixels->data(), pixels->size());
-    SDL_FreeSurface(argb);
-    return *width > 0 && *height > 0;
+    return true;
 }
 
 // Drops the least recently used pictures no handle shows until those left fit
@@ -240,7 +220,7 @@ int LoadImage(const char* path) {
     bool opaque = false;
     platform_internal::PixelRows pixels;
     const bool decoded = IsPng(bytes) ? DecodeArchivedOrAnyPng(bytes, fromArchive, &width, &height, &pixels, &opaque)
-                                      : DecodeWithSdlImage(bytes, &width, &height, &pixels, &opaque);
+                                      : DecodeJpegOrBmp(bytes, &width, &height, &pixels, &opaque);
     if (!decoded) {
         ReportDataFileProblem(path, "it does not decode as a picture");
         return -1;

@@ -2,16 +2,13 @@
 // pixels SDL_image and a conversion to 0xAARRGGBB give.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/akn_format.h"
 #include "platform/jpeg_fast.h"
+#include "platform/sdl_image_decode.h"
 
 namespace {
 
@@ -32,22 +29,14 @@ TEST(GameImages, JpegBackdropsDecodeToSdlImagesPixels) {
         platform_internal::PixelRows pixels;
         ASSERT_TRUE(platform_internal::DecodeJpeg(bytes.data(), bytes.size(), &width, &height, &pixels)) << entry.name;
 
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        SDL_Surface* decoded = IMG_LoadJPG_RW(rw);
-        SDL_RWclose(rw);
-        ASSERT_NE(decoded, nullptr) << entry.name;
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(decoded);
-        ASSERT_NE(argb, nullptr);
-        EXPECT_EQ(width, argb->w) << entry.name;
-        EXPECT_EQ(height, argb->h) << entry.name;
-        bool same = width == argb->w && height == argb->h;
-        for (int y = 0; same && y < height; ++y)
-            same = std::memcmp(pixels.data() + size_t(y) * size_t(width),
-                               static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch),
-                               size_t(width) * 4) == 0;
-        EXPECT_TRUE(same) << entry.name;
-        SDL_FreeSurface(argb);
+        int sdlWidth = 0, sdlHeight = 0;
+        platform_internal::PixelRows sdlPixels;
+        ASSERT_TRUE(platform_internal::DecodeWithSdlImage(bytes.data(), bytes.size(), false, &sdlWidth, &sdlHeight,
+                                                          &sdlPixels))
+            << entry.name;
+        EXPECT_EQ(width, sdlWidth) << entry.name;
+        EXPECT_EQ(height, sdlHeight) << entry.name;
+        EXPECT_TRUE(pixels == sdlPixels) << entry.name;
         ++checked;
     }
     std::fclose(f);
