@@ -32,6 +32,9 @@ struct Road {
     std::vector<int> scenes, kinds;
     std::set<int> notices;
     long briefingFrame = -1;
+    // Where she stands on the screen, and where the rope hangs, the frame
+    // the ending has her take hold of it (-1: not yet).
+    int holdX = -1, ropeX = -1;
 };
 
 void Note(Road& road) {
@@ -40,6 +43,10 @@ void Note(Road& road) {
     if (kind >= 0 && (road.kinds.empty() || road.kinds.back() != kind)) road.kinds.push_back(kind);
     if (SceneState == SceneUnlockNotice && SceneInitDone && MenuCursor) road.notices.insert(MenuCursor);
     if (SceneState == SceneBriefing && road.briefingFrame < 0) road.briefingFrame = harness::ReplayFrame();
+    if (ActiveCutscene && PlayerState == HeroineHeldByCutscene && road.holdX < 0) {
+        road.holdX = PlayerX;
+        road.ropeX = ActiveCutscene->actorX[1] + 90;
+    }
 }
 
 // Starts the recorded run in the bow deck as the runner's --room 7 4 does.
@@ -88,6 +95,10 @@ TEST(Endings, TheFirstHeroineFinishesTheShipAndHerEndingOpensTheSecondStory) {
     EXPECT_TRUE(InOrder(road.scenes, {ScenePlay, SceneFirstCutscene, SceneUnlockNotice, SceneTitle}));
     EXPECT_EQ(road.scenes.back(), SceneTitle);
     EXPECT_EQ(road.kinds, (std::vector<int>{CutsceneEndingFirst, CutsceneStaffRoll}));
+    // The pad's trigger lies where the camera still keeps her mid-screen, so
+    // she takes the rope where it hangs, not a body's width beside it.
+    ASSERT_GE(road.holdX, 0) << "she took hold of the rope";
+    EXPECT_NEAR(road.holdX, road.ropeX, 12);
     EXPECT_EQ(PlayerHP, PlayerMaxHP);
     EXPECT_EQ(harness::ReadFileBytes(SaveSlotPath(1))[SaveStoryCleared], 1) << "the slot keeps the cleared story";
     // Seen once by the pad's camera: no ribbon; too few targets for the camouflage.
