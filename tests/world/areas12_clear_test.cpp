@@ -39,7 +39,10 @@ const RoomExit Exits[] = {
     {17408, 1, 2, 3, true, "2-3, back by its only door"},
     {18383, 1, 3, 2, true, "2-4, by the far door"},
     {18608, 1, 4, 4, false, "2-5, straight back out by door 1 with its metal rounds"},
-    {19626, 1, 4, 4, true, "2-5 again, by the far door"},
+    {18833, 1, 4, 4, false, "2-5, a second time out by door 1"},
+    {19058, 1, 4, 4, false, "2-5, a third time out by door 1"},
+    {19283, 1, 4, 4, false, "2-5, a fourth time out by door 1"},
+    {20301, 1, 4, 4, true, "2-5 at last, by the far door"},
 };
 
 // Where the run ends: the briefing after the last room, and the map node it
