@@ -38,12 +38,17 @@ const RoomExit Exits[] = {
     {15648, 1, 0, 2, true, "2-1"},
     {17408, 1, 2, 3, true, "2-3, back by its only door"},
     {18383, 1, 3, 2, true, "2-4, by the far door"},
+    {18608, 1, 4, 4, false, "2-5, straight back out by door 1 with its metal rounds"},
+    {18833, 1, 4, 4, false, "2-5, a second time out by door 1"},
+    {19058, 1, 4, 4, false, "2-5, a third time out by door 1"},
+    {19283, 1, 4, 4, false, "2-5, a fourth time out by door 1"},
+    {20301, 1, 4, 4, true, "2-5 at last, by the far door"},
 };
 
 // Where the run ends: the briefing after the last room, and the map node it
 // opens on (area and node, both counted from 0).
-constexpr int FinalArea = 1, FinalNode = 1;
-constexpr const char* FinalPlace = "at node 2-2, between the halls and the training room";
+constexpr int FinalArea = 1, FinalNode = 3;
+constexpr const char* FinalPlace = "at node 2-4, the junction of the holds";
 
 // Ship room number as the save record counts them: the stern's five rooms,
 // then the general quarters'.
