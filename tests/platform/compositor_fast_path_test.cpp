@@ -42,6 +42,29 @@ protected:
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool Chance(int percent) { return Uniform(0, 99) < percent; }
 
+    // Draws over `start` with the row path under test, then again with the
+    // reference blitters (whose picture stays in the back buffer). Returns the
+    // first pixel where the two differ, or "" when they agree everywhere.
+    std::string FirstPixelApart(const std::vector<uint32_t>& start, const std::function<void()>& draw) {
+        std::vector<uint32_t> fast(ScreenPixels);
+        std::copy(start.begin(), start.end(), BackBuffer());
+        UseRowPath(GetParam());
+        draw();
+        std::copy(BackBuffer(), BackBuffer() + ScreenPixels, fast.begin());
+        std::copy(start.begin(), start.end(), BackBuffer());
+        UseReferenceBlitters(true);
+        draw();
+        const uint32_t* reference = BackBufferPixels();
+        for (int i = 0; i < ScreenPixels; ++i) {
+            if (fast[i] == reference[i]) continue;
+            std::ostringstream apart;
+            apart << "pixel " << i % ScreenWidth << "," << i / ScreenWidth << " fast 0x" << std::hex << fast[i]
+                  << " reference 0x" << reference[i];
+            return apart.str();
+        }
+        return "";
+    }
+
     // Parameters and channel values near the edges of the rounding are the
     // interesting ones, so they come up often.
     int ByteValue() {
@@ -164,28 +187,15 @@ protected:
 };
 
 TEST_P(FastPathTest, RandomDrawsMatchTheReference) {
-    std::vector<uint32_t> start(ScreenPixels), fast(ScreenPixels);
+    std::vector<uint32_t> start(ScreenPixels);
     for (uint32_t& p : start) p = static_cast<uint32_t>(Uniform(0, 0xFFFFFF));
     for (int round = 0; round < 1500; ++round) {
         std::ostringstream what;
         RandomDrawState(what);
         const std::function<void()> draw = RandomDraw(what);
-
-        std::copy(start.begin(), start.end(), BackBuffer());
-        UseRowPath(GetParam());
-        draw();
-        std::copy(BackBuffer(), BackBuffer() + ScreenPixels, fast.begin());
-
-        std::copy(start.begin(), start.end(), BackBuffer());
-        UseReferenceBlitters(true);
-        draw();
+        const std::string apart = FirstPixelApart(start, draw);
+        if (!apart.empty()) FAIL() << what.str() << ": " << apart;
         const uint32_t* reference = BackBufferPixels();
-        for (int i = 0; i < ScreenPixels; ++i) {
-            if (fast[i] != reference[i]) {
-                FAIL() << what.str() << ": pixel " << i % ScreenWidth << "," << i / ScreenWidth << " fast 0x"
-                       << std::hex << fast[i] << " reference 0x" << reference[i];
-            }
-        }
         // Keep the next draw's background varied: carry this result on.
         std::copy(reference, reference + ScreenPixels, start.begin());
     }
@@ -206,7 +216,7 @@ TEST_P(FastPathTest, TurnedImagesNearTheirEdgesMatchTheReference) {
     const struct {
         int x, y;
     } centres[] = {{400, 300}, {401, 299}, {5, 590}};
-    std::vector<uint32_t> start(ScreenPixels), fast(ScreenPixels);
+    std::vector<uint32_t> start(ScreenPixels);
     for (uint32_t& p : start) p = static_cast<uint32_t>(Uniform(0, 0xFFFFFF));
     SetBlendMode(BlendAdd, 200);
     for (double angle : angles)
@@ -214,18 +224,9 @@ TEST_P(FastPathTest, TurnedImagesNearTheirEdgesMatchTheReference) {
             for (const auto& c : centres)
                 for (int mirrored : {0, 1}) {
                     const auto draw = [&] { DrawImageRotated(c.x, c.y, scale, angle, glow, 1, mirrored); };
-                    std::copy(start.begin(), start.end(), BackBuffer());
-                    UseRowPath(GetParam());
-                    draw();
-                    std::copy(BackBuffer(), BackBuffer() + ScreenPixels, fast.begin());
-                    std::copy(start.begin(), start.end(), BackBuffer());
-                    UseReferenceBlitters(true);
-                    draw();
-                    const uint32_t* reference = BackBufferPixels();
-                    for (int i = 0; i < ScreenPixels; ++i)
-                        ASSERT_EQ(fast[i], reference[i]) << "angle " << angle << " scale " << scale << " at " << c.x
-                                                         << "," << c.y << " mirrored " << mirrored << ": pixel "
-                                                         << i % ScreenWidth << "," << i / ScreenWidth;
+                    const std::string apart = FirstPixelApart(start, draw);
+                    ASSERT_EQ(apart, "") << "angle " << angle << " scale " << scale << " at " << c.x << "," << c.y
+                                         << " mirrored " << mirrored;
                 }
 }
 
