@@ -16,7 +16,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace platform_internal {
 namespace {
@@ -82,12 +81,19 @@ void WorkerLoop() {
     }
 }
 
+int WorkerMain(void*) {
+    WorkerLoop();
+    return 0;
+}
+
 // The worker thread, stopped and joined when the platform closes its audio
-// (or, failing that, when the program ends).
+// (or, failing that, when the program ends). It is SDL's own thread, so SDL
+// frees what it keeps per thread (its error text) when the thread ends. If
+// it cannot be made, every track is read on the play thread when it starts.
 struct Worker {
-    std::thread thread;
+    SDL_Thread* thread = nullptr;
     void Start() {
-        if (!thread.joinable()) thread = std::thread(WorkerLoop);
+        if (!thread) thread = SDL_CreateThread(WorkerMain, "music", nullptr);
     }
     void Stop() {
         {
@@ -96,7 +102,8 @@ struct Worker {
             g_queue.clear();
         }
         g_wake.notify_all();
-        if (thread.joinable()) thread.join();
+        if (thread) SDL_WaitThread(thread, nullptr);
+        thread = nullptr;
         std::lock_guard<std::mutex> guard(g_lock);
         g_stopping = false;
     }
@@ -108,7 +115,8 @@ Worker g_worker;
 void FinishJob(const std::shared_ptr<TrackJob>& job) {
     std::unique_lock<std::mutex> lock(g_lock);
     if (!job->started) {
-        g_queue.erase(std::find(g_queue.begin(), g_queue.end(), job));
+        auto queued = std::find(g_queue.begin(), g_queue.end(), job);
+        if (queued != g_queue.end()) g_queue.erase(queued);
         job->started = true;
         lock.unlock();
         RunJob(*job);
