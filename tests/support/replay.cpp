@@ -23,6 +23,7 @@ struct ReplayState {
     long frame = 0;
     bool stopped = false;   // a frame did not run: the loop has ended
     int starts = 0;         // numbers the home folders
+    std::string home;       // the folder the run plays in
 };
 ReplayState Current;
 
@@ -36,19 +37,25 @@ std::string CompileFixtureRoom(const std::string& name) {
 }
 
 // Like the runner, each run keeps what the game writes in a folder of its own.
-bool EnterFreshHome() {
+bool EnterHome(const std::string& earlier) {
     std::string home = TempPath("replay_home_" + std::to_string(++Current.starts));
     std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    if (!earlier.empty()) {
+        std::filesystem::copy(earlier, home, std::filesystem::copy_options::recursive, ec);
+        if (ec) return false;
+    }
     std::filesystem::create_directories(home + "/data", ec);
     std::filesystem::create_directories(home + "/stage", ec);
     std::filesystem::current_path(home, ec);
+    Current.home = home;
     return !ec;
 }
 
 }  // namespace
 
 bool StartReplay(const ReplaySetup& setup) {
-    Current = ReplayState{{}, 0, false, Current.starts};
+    Current = ReplayState{{}, 0, false, Current.starts, {}};
     std::string image;
     if (!setup.room.empty() && (image = CompileFixtureRoom(setup.room)).empty()) return false;
     if (!setup.input.empty()) {
@@ -56,7 +63,7 @@ bool StartReplay(const ReplaySetup& setup) {
         std::string path = std::string(KAGE_SOURCE_DIR) + "/tests/replays/" + setup.input + ".input";
         if (!ReadInputScript(path, &Current.input, &error)) return false;
     }
-    if (!StartGame(0) || !EnterFreshHome()) return false;
+    if (!StartGame(0) || !EnterHome(setup.home)) return false;
     StopMusic();
     if (StartUp() == -1) return false;
     SeedRandom(setup.seed);
@@ -76,6 +83,14 @@ void PlayReplayTo(long frame) {
 }
 
 long ReplayFrame() { return Current.frame; }
+
+long ReplayInputFrames() {
+    long frames = 0;
+    for (const InputRun& run : Current.input) frames += run.frames;
+    return frames;
+}
+
+std::string ReplayHome() { return Current.home; }
 
 std::string ReplayDump() { return DumpGameState(Current.frame); }
 

@@ -15,6 +15,9 @@ struct ReplaySetup {
     std::string input;    // recorded input tests/replays/NAME.input; empty: nothing held
     int heroine = 0;      // with a room: who plays it (0 or 1)
     uint32_t seed = 1;
+    std::string home;     // a home folder left by an earlier run, started in as it is, so
+                          // its save slots carry over (a player who quit and came back);
+                          // empty: a fresh, empty one
 };
 
 // Starts the game as the runner does for the setup: an empty home folder of
@@ -27,6 +30,10 @@ bool StartReplay(const ReplaySetup& setup);
 // runner does, when Esc is held or the game quits.
 void PlayReplayTo(long frame);
 long ReplayFrame();
+
+// Frames the recorded input lasts, and the home folder the run plays in.
+long ReplayInputFrames();
+std::string ReplayHome();
 
 // The runner's state dump (--dump) and state hash (--hash-every) now.
 std::string ReplayDump();
