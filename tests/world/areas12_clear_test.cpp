@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/save_record.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -18,6 +19,14 @@ constexpr int RoomCleared = 3;
 constexpr int RoomStatesFirst = 71;
 constexpr int BestTargetsFirst = 300;
 constexpr int RedCardKey = 61;   // story item byte of the crew square's card key
+
+// What the slot she ends in must hold for the next leg of the clear, which
+// continues it, to play the same: the metal rounds chosen, no gadget worn,
+// the tranquilliser and metal rounds owned and no other ammunition, and at
+// least this many of each.
+constexpr int MetalRounds = 2, NoGadget = 0, NotOwned = 255;
+constexpr bool AmmoOwned[SavedAmmoTypes] = {true, false, true};
+constexpr int LeastRoundsHandedOn = 5;
 
 struct RoomExit {
     long frame;    // the frame she is going through the door
@@ -43,6 +52,9 @@ const RoomExit Exits[] = {
     {19058, 1, 4, 4, false, "2-5, a third time out by door 1"},
     {19283, 1, 4, 4, false, "2-5, a fourth time out by door 1"},
     {20301, 1, 4, 4, true, "2-5 at last, by the far door"},
+    {20972, 1, 5, 2, true, "2-6, in by door 2 and out by door 1"},
+    {21337, 1, 1, 2, true, "2-2, in and out by door 2"},
+    {21937, 1, 5, 2, false, "2-6 again, in by door 1 and out by door 2"},
 };
 
 // Where the run ends: the briefing after the last room, and the map node it
@@ -75,12 +87,20 @@ TEST(Areas12Clear, EveryRoomIsLeftByADoorWithAllItsTargetsDown) {
     EXPECT_EQ(harness::DumpNumber(briefing, "MissionArea"), FinalArea) << FinalPlace;
     EXPECT_EQ(harness::DumpNumber(briefing, "MissionRoom"), FinalNode) << FinalPlace;
     std::vector<int> saved = harness::DumpNumbers(briefing, "SavedProgress");
-    ASSERT_GE(saved.size(), size_t{BestTargetsFirst + 16});
+    ASSERT_EQ(saved.size(), size_t{ProgressBytes});
     EXPECT_EQ(saved[RedCardKey], 1) << "the crew square's shutter key is hers";
     for (const RoomExit& e : Exits) {
         int room = ShipRoom(e.area, e.room);
         EXPECT_EQ(saved[RoomStatesFirst + room], RoomCleared) << e.name << " marked cleared on the map";
         EXPECT_EQ(saved[BestTargetsFirst + room], e.targets) << e.name << " best targets";
+    }
+    EXPECT_EQ(saved[SaveHitPoints], 100) << "unhurt";
+    EXPECT_EQ(saved[SaveAmmoType], MetalRounds);
+    EXPECT_EQ(saved[SaveEquippedGadget], NoGadget);
+    for (int type = 0; type < SavedAmmoTypes; ++type) {
+        int count = saved[SaveAmmoFirst + type];
+        EXPECT_EQ(count != NotOwned, AmmoOwned[type]) << "ammunition type " << type;
+        if (AmmoOwned[type]) EXPECT_GE(count, LeastRoundsHandedOn) << "ammunition type " << type;
     }
 }
 
