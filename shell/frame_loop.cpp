@@ -104,6 +104,7 @@ void RunFrameWork() {
     uint32_t pad = ReadPad(PadSourceKeyboardAndJoypad1);
     RecordReplayPad(pad);
     SampleInput(pad);
+    ContinueStartUpLoading();
     RunCurrentScene(pad);
     if (ActiveCutscene) ActiveCutscene->Update(pad);
     if (ActiveEventScript) ActiveEventScript->Update(pad);
