@@ -242,8 +242,10 @@ int main(int argc, char** argv) {
     const double alert = milliseconds.size() > size_t(AlertFrame) ? milliseconds[AlertFrame] : 0.0;
     std::printf("alert frame %.3f ms  p99 %.3f ms\n", alert, Percentile(milliseconds, 0.99));
     const size_t firstPaused = milliseconds.size() - std::min(milliseconds.size(), size_t(PauseFrames));
-    std::printf("page faults: worst frame %ld  first pause frame %ld  most in a frame %ld\n", faults[worstFrame],
-                faults[firstPaused], *std::max_element(faults.begin(), faults.end()));
+    std::printf("first pause frame %.3f ms (frame %zu)  page faults: worst frame %ld  first pause frame %ld  "
+                "most in a frame %ld\n",
+                milliseconds[firstPaused], firstPaused, faults[worstFrame], faults[firstPaused],
+                *std::max_element(faults.begin(), faults.end()));
     if (!played) std::printf("warning: the demo did not reach play with the alert and the pause menu\n");
 
     // Room loads: a room of an area not seen yet (its sheets decoded now),
