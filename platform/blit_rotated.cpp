@@ -20,10 +20,24 @@ __attribute__((target("avx2"))) inline __m256d ColumnOffsets(int64_t x, double c
         _mm256_set1_pd(centreX));
 }
 
-// The mapping of one screen row in lanes of four doubles.
+// The mapping in lanes of four doubles: pySin and pyCos belong to one screen
+// row, the rest to the whole draw.
 struct RowMapping {
     __m256d pySin, pyCos, cosA, sinA, inverseScale, halfWidth, halfHeight, width, height;
 };
+
+__attribute__((target("avx2"))) inline RowMapping DrawMapping(const RotatedMapping& m, const ImageView& view) {
+    RowMapping r;
+    r.pySin = r.pyCos = _mm256_setzero_pd();
+    r.cosA = _mm256_set1_pd(m.cosA);
+    r.sinA = _mm256_set1_pd(m.sinA);
+    r.inverseScale = _mm256_set1_pd(m.inverseScale);
+    r.halfWidth = _mm256_set1_pd(m.halfWidth);
+    r.halfHeight = _mm256_set1_pd(m.halfHeight);
+    r.width = _mm256_set1_pd(view.width);
+    r.height = _mm256_set1_pd(view.height);
+    return r;
+}
 
 // Source coordinates of four columns, and which of them fall inside the image
 // (one bit each). Unscaled: the scale is 1, and multiplying by an inverse
@@ -57,22 +71,22 @@ __attribute__((target("avx2"))) inline __m256i FetchEight(const uint32_t* pixels
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), index, 4);
 }
 
-// Eight screen pixels per step, as two halves of four doubles.
+// Gathers, for screen row y and columns [begin, end), the source pixels of
+// the one run of columns inside the image into out[0..count) and sets
+// *runStart to the run's first column; out needs room for seven more pixels
+// past the run. Returns count (0 when the row misses the image), or -1 when
+// the row's inside pixels are not one run. Columns in [interiorBegin,
+// interiorEnd) lie so far inside the image that no rounding can put them
+// out: their inside test is skipped. Eight screen pixels per step, as two
+// halves of four doubles.
 template <bool Unscaled>
-__attribute__((target("avx2"))) int SampleRun(const RotatedMapping& m, int64_t y, int64_t begin, int64_t end,
-                                              int64_t interiorBegin, int64_t interiorEnd, const ImageView& view,
-                                              int64_t stride, bool mirrored, uint32_t* out, int64_t* runStart) {
+__attribute__((target("avx2"))) inline int SampleRun(const RotatedMapping& m, RowMapping row, int64_t y,
+                                                     int64_t begin, int64_t end, int64_t interiorBegin,
+                                                     int64_t interiorEnd, const ImageView& view, int64_t stride,
+                                                     bool mirrored, uint32_t* out, int64_t* runStart) {
     const double py = static_cast<double>(y) + (0.5 - SampleNudge) - m.centreY;
-    RowMapping row;
     row.pySin = _mm256_set1_pd(py * m.sinA);
     row.pyCos = _mm256_set1_pd(py * m.cosA);
-    row.cosA = _mm256_set1_pd(m.cosA);
-    row.sinA = _mm256_set1_pd(m.sinA);
-    row.inverseScale = _mm256_set1_pd(m.inverseScale);
-    row.halfWidth = _mm256_set1_pd(m.halfWidth);
-    row.halfHeight = _mm256_set1_pd(m.halfHeight);
-    row.width = _mm256_set1_pd(view.width);
-    row.height = _mm256_set1_pd(view.height);
     const __m256d eight = _mm256_set1_pd(8.0);
     const __m256i strideLanes = _mm256_set1_epi32(static_cast<int>(stride));
     const __m256i mirrorBase = _mm256_set1_epi32(view.width - 1);
@@ -132,14 +146,38 @@ __attribute__((target("avx2"))) int SampleRun(const RotatedMapping& m, int64_t y
     return static_cast<int>(last - first + 1);
 }
 
+// Every row of the draw: its span across the image, its run gathered and
+// blended. The span arithmetic is the reference's, inlined here.
+template <bool Unscaled>
+__attribute__((target("avx2"))) int DrawRows(const RotatedMapping& m, int64_t top, int64_t bottom,
+                                             const ImageView& view, int64_t stride, bool mirrored,
+                                             ImageRowFn blendRow, const BlendSetup& setup, uint32_t* screen,
+                                             uint32_t* rowBuffer, int64_t* fallbackRows) {
+    const RowMapping mapping = DrawMapping(m, view);
+    int fallbacks = 0;
+    for (int64_t y = top; y <= bottom; ++y) {
+        const ColumnSpan cols = ColumnsCrossing(m, y, view);
+        if (cols.Empty()) continue;
+        const ColumnSpan interior = ColumnsSurelyInside(m, y, view);
+        int64_t runStart = 0;
+        const int count = SampleRun<Unscaled>(m, mapping, y, cols.begin, cols.end, interior.begin, interior.end,
+                                              view, stride, mirrored, rowBuffer, &runStart);
+        if (count > 0) blendRow(screen + y * ScreenWidth + runStart, rowBuffer, count, 1, setup);
+        else if (count < 0) fallbackRows[fallbacks++] = y;
+    }
+    return fallbacks;
+}
+
 }  // namespace
 
-int SampleRotatedRun(const RotatedMapping& m, int64_t y, int64_t begin, int64_t end, int64_t interiorBegin,
-                     int64_t interiorEnd, const ImageView& view, int64_t stride, bool mirrored, uint32_t* out,
-                     int64_t* runStart) {
+int DrawRotatedRowsFast(const RotatedMapping& m, int64_t top, int64_t bottom, const ImageView& view, int64_t stride,
+                        bool mirrored, ImageRowFn blendRow, const BlendSetup& setup, uint32_t* screen,
+                        uint32_t* rowBuffer, int64_t* fallbackRows) {
     if (m.inverseScale == 1.0)
-        return SampleRun<true>(m, y, begin, end, interiorBegin, interiorEnd, view, stride, mirrored, out, runStart);
-    return SampleRun<false>(m, y, begin, end, interiorBegin, interiorEnd, view, stride, mirrored, out, runStart);
+        return DrawRows<true>(m, top, bottom, view, stride, mirrored, blendRow, setup, screen, rowBuffer,
+                              fallbackRows);
+    return DrawRows<false>(m, top, bottom, view, stride, mirrored, blendRow, setup, screen, rowBuffer,
+                           fallbackRows);
 }
 
 }  // namespace platform_internal

@@ -66,64 +66,7 @@ bool SourceUnder(const RotatedMapping& m, int64_t x, int64_t y, const ImageView&
     return true;
 }
 
-int64_t ClampToScreenSpan(double value, int64_t limit) {
-    if (!(value > -1.0)) return -1;
-    if (value > static_cast<double>(limit)) return limit;
-    return static_cast<int64_t>(value);
-}
-
-// The real t with 0 <= slope * t + offset < limit, as [low, high]; inverse
-// is 1 / slope. Multiplying by it may be an ulp off the quotient, far inside
-// the pixel the caller widens the span by.
-void SolveSpan(double slope, double inverse, double offset, double limit, double* low, double* high) {
-    if (std::fabs(slope) < 1e-12) {
-        const bool inside = offset >= 0.0 && offset < limit;
-        *low = inside ? -HUGE_VAL : HUGE_VAL;
-        *high = inside ? HUGE_VAL : -HUGE_VAL;
-        return;
-    }
-    const double a = -offset * inverse, b = (limit - offset) * inverse;
-    *low = std::min(a, b);
-    *high = std::max(a, b);
-}
-
-// The real t (a screen column's offset from the centre) where row y crosses
-// the image shrunk by `margin` on every side, as [low, high].
-bool RowSpanInside(const RotatedMapping& m, int64_t y, const ImageView& image, double margin, double* low,
-                   double* high) {
-    const double py = static_cast<double>(y) + (0.5 - SampleNudge) - m.centreY;
-    double uLow, uHigh, vLow, vHigh;
-    SolveSpan(m.uSlope, m.uSlopeInverse, py * m.sinA * m.inverseScale + m.halfWidth - margin,
-              image.width - 2 * margin, &uLow, &uHigh);
-    SolveSpan(m.vSlope, m.vSlopeInverse, py * m.cosA * m.inverseScale + m.halfHeight - margin,
-              image.height - 2 * margin, &vLow, &vHigh);
-    *low = std::max(uLow, vLow);
-    *high = std::min(uHigh, vHigh);
-    return *low <= *high;
-}
-
-// Screen columns of row y that may fall inside the turned image: the exact
-// span of the row across the rectangle, widened by a pixel on each side for
-// rounding. Whether a pixel is inside is still decided by SourceUnder alone.
-Range ColumnsCrossing(const RotatedMapping& m, int64_t y, const ImageView& image) {
-    double low, high;
-    if (!RowSpanInside(m, y, image, 0.0, &low, &high)) return {0, 0};
-    const double toScreen = m.centreX - (0.5 - SampleNudge);
-    return {std::max<int64_t>(ClampToScreenSpan(std::floor(low + toScreen) - 1.0, ScreenWidth), 0),
-            ClampToScreenSpan(std::ceil(high + toScreen) + 2.0, ScreenWidth)};
-}
-
-// Screen columns of row y whose pixels are surely inside the image: the row's
-// span across the image shrunk by a sixty-fourth of a source pixel, far more
-// than the rounding of the sampler's doubles, and by a further column on
-// each side for the rounding of the span itself. May be empty.
-Range ColumnsSurelyInside(const RotatedMapping& m, int64_t y, const ImageView& image) {
-    double low, high;
-    if (!RowSpanInside(m, y, image, 1.0 / 64, &low, &high)) return {0, 0};
-    const double toScreen = m.centreX - (0.5 - SampleNudge);
-    return {std::max<int64_t>(ClampToScreenSpan(std::ceil(low + toScreen) + 1.0, ScreenWidth), 0),
-            ClampToScreenSpan(std::floor(high + toScreen), ScreenWidth)};
-}
+Range ToRange(ColumnSpan span) { return {span.begin, span.end}; }
 
 }  // namespace
 
@@ -221,18 +164,20 @@ void DrawRotatedView(const ImageView& view, int centreX, int centreY, double sca
 
     const BlendSetup setup = CurrentBlendSetup(transparent != 0 && !view.opaque);
     const ImageRowFn blendRow = ActiveRowBlenders().imageRow;
-    const bool fastSampler = ActiveRowPath() == RowPath::Avx2;
-    for (int64_t y = top; y <= bottom; ++y) {
-        const Range cols = ColumnsCrossing(m, y, view);
+    // The fast sampler draws every row whose inside pixels form one run and
+    // lists the others; without it every row is sampled pixel by pixel.
+    int64_t rows[ScreenHeight];
+    int rowCount = 0;
+    if (ActiveRowPath() == RowPath::Avx2) {
+        rowCount = DrawRotatedRowsFast(m, top, bottom, view, stride, mirrored != 0, blendRow, setup, BackBuffer(),
+                                       gRowBuffer, rows);
+    } else {
+        for (int64_t y = top; y <= bottom; ++y) rows[rowCount++] = y;
+    }
+    for (int i = 0; i < rowCount; ++i) {
+        const int64_t y = rows[i];
+        const Range cols = ToRange(ColumnsCrossing(m, y, view));
         if (cols.Empty()) continue;
-        if (fastSampler) {
-            int64_t runStart = 0;
-            const Range interior = ColumnsSurelyInside(m, y, view);
-            const int count = SampleRotatedRun(m, y, cols.begin, cols.end, interior.begin, interior.end, view, stride,
-                                               mirrored != 0, gRowBuffer, &runStart);
-            if (count > 0) blendRow(ScreenRow(y) + runStart, gRowBuffer, count, 1, setup);
-            if (count >= 0) continue;
-        }
         // Runs of screen pixels that fall inside the image are gathered and
         // blended one run at a time.
         int64_t runStart = -1;

@@ -161,6 +161,70 @@ void LoadBackgrounds() {
     }
 }
 
+// What start-up loads while the logo shows: the heroine sheets, the item
+// sheet, the loading picture, the sound effects and the font's printable
+// ASCII glyphs (so that the first pause menu or message box does not render
+// its letters in the middle of play), none of which the logo uses. One
+// piece is loaded per logo frame, each far inside the frame's budget;
+// whatever is left when the logo ends (or when a scene other than the logo
+// comes first) is loaded at once, before that scene runs.
+constexpr int HeroinePieces = 6;               // three sheets and their goggles versions
+constexpr int SoundsPerPiece = 4;
+constexpr int ImagePieces = HeroinePieces + 2;  // then the item sheet and the loading picture
+constexpr int SoundPieces = (SoundCount + SoundsPerPiece - 1) / SoundsPerPiece;
+constexpr int GlyphsPerPiece = 16;
+constexpr int FirstPrintable = 0x20, LastPrintable = 0x7E;
+constexpr int GlyphPieces = (LastPrintable - FirstPrintable + GlyphsPerPiece) / GlyphsPerPiece;
+int g_nextImagePiece = ImagePieces;   // ImagePieces: none pending
+int g_nextSoundPiece = SoundPieces;   // SoundPieces: none pending
+int g_nextGlyphPiece = GlyphPieces;   // GlyphPieces: none pending
+
+void LoadImagePiece(int piece) {
+    if (piece < HeroinePieces) {
+        const int h = Heroine ? 1 : 0, c = Costume ? 1 : 0, i = 1 + piece / 2;
+        if (piece % 2 == 0) LoadInto(HeroineSheet[i], HeroineFiles[h][c][i - 1]);
+        else LoadInto(HeroineGogglesSheet[i], GogglesFiles[h][i - 1]);
+    } else if (piece == HeroinePieces) {
+        LoadInto(ItemSheet, "patch/item.png");
+    } else {
+        LoadInto(LoadingPicture, "gsx/load.png");
+    }
+}
+
+void LoadSoundPiece(int piece) {
+    for (int i = piece * SoundsPerPiece; i < (piece + 1) * SoundsPerPiece && i < SoundCount; ++i) {
+        Sound[i] = LoadSound(SoundFiles[i], 3);
+        SetSoundVolume(SoundVolume, Sound[i]);
+    }
+}
+
+// Measuring text renders its glyphs into the font's glyph cache, in the size
+// and weight set at start-up, which the menus draw in.
+void LoadGlyphPiece(int piece) {
+    char letters[GlyphsPerPiece + 1] = {};
+    int count = 0;
+    for (int c = FirstPrintable + piece * GlyphsPerPiece; c <= LastPrintable && count < GlyphsPerPiece; ++c)
+        letters[count++] = static_cast<char>(c);
+    GetTextWidth(letters);
+}
+
+// Loads one pending piece; false when none was pending.
+bool LoadNextStartUpPiece() {
+    if (g_nextImagePiece < ImagePieces) {
+        LoadImagePiece(g_nextImagePiece++);
+        return true;
+    }
+    if (g_nextSoundPiece < SoundPieces) {
+        LoadSoundPiece(g_nextSoundPiece++);
+        return true;
+    }
+    if (g_nextGlyphPiece < GlyphPieces) {
+        LoadGlyphPiece(g_nextGlyphPiece++);
+        return true;
+    }
+    return false;
+}
+
 void LoadPlaySceneImages() {
     LoadScenes({ImgBriefingStr, ImgTargets});
     LoadEnemySheets(0);
@@ -176,10 +240,12 @@ void LoadPlaySceneImages() {
 const char* SceneImagePath(SceneImageId id) { return SceneImageFiles[id]; }
 
 void LoadSounds() {
+    g_nextSoundPiece = SoundPieces;
     for (int i = 0; i < SoundCount; ++i) Sound[i] = LoadSound(SoundFiles[i], 3);
 }
 
 void LoadHeroineSheets() {
+    if (g_nextImagePiece < HeroinePieces) g_nextImagePiece = HeroinePieces;
     int h = Heroine ? 1 : 0;
     int c = Costume ? 1 : 0;
     for (int i = 1; i <= 3; ++i) {
@@ -189,6 +255,7 @@ void LoadHeroineSheets() {
 }
 
 void LoadResidentImages() {
+    g_nextImagePiece = ImagePieces;
     FreeSlot(ItemSheet);
     FreeSlot(LoadingPicture);
     LoadHeroineSheets();
@@ -296,8 +363,29 @@ void PlaySoundEffect(int soundId) {
 
 void AssetLoadingScene(uint32_t) {
     for (const char* track : MusicFiles) PrepareMusic(track);
-    LoadResidentImages();
-    LoadSounds();
-    for (int i = 0; i < SoundCount; ++i) SetSoundVolume(SoundVolume, Sound[i]);
+    // The resident images and the sounds follow while the logo shows.
+    for (int i = 1; i <= 3; ++i) {
+        FreeSlot(HeroineSheet[i]);
+        FreeSlot(HeroineGogglesSheet[i]);
+    }
+    FreeSlot(ItemSheet);
+    FreeSlot(LoadingPicture);
+    for (int& sound : Sound) {
+        if (sound > 0) DeleteSound(sound);
+        sound = 0;
+    }
+    g_nextImagePiece = 0;
+    g_nextSoundPiece = 0;
+    g_nextGlyphPiece = 0;
     SwitchScene(SceneLogo);
+}
+
+void ContinueStartUpLoading() {
+    if (SceneState == SceneLogo) {
+        // The logo's first frame is drawn before anything more is loaded.
+        if (SceneInitDone != 0) LoadNextStartUpPiece();
+        return;
+    }
+    while (LoadNextStartUpPiece()) {
+    }
 }

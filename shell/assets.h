@@ -123,5 +123,11 @@ void PlayBgm(const char* path, int playType);
 // Plays a sound effect slot once from the start, in the background.
 void PlaySoundEffect(int soundId);
 
-// Scene 0: sounds, resident images, sound volumes, then the logo (scene 3).
+// Scene 0: starts reading the music, then the logo (scene 3). The resident
+// images and the sounds (at SoundVolume) load while the logo shows; see
+// ContinueStartUpLoading.
 void AssetLoadingScene(uint32_t pad);
+// Called each frame before the scene runs: during the logo, loads the next
+// piece of what start-up left for it; in any other scene, everything still
+// left, so that scene finds the heroine sheets and the sounds in place.
+void ContinueStartUpLoading();

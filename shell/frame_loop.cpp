@@ -47,6 +47,9 @@ void RestartInScene(int scene) {
     QuitRequested = 0;
     SceneState = scene;
     SceneInitDone = 0;
+    // A restart straight into any scene but the logo finds the sounds and
+    // the resident images start-up left for the logo's frames in place.
+    ContinueStartUpLoading();
 }
 
 void SampleInput(uint32_t pad) {
@@ -104,6 +107,7 @@ void RunFrameWork() {
     uint32_t pad = ReadPad(PadSourceKeyboardAndJoypad1);
     RecordReplayPad(pad);
     SampleInput(pad);
+    ContinueStartUpLoading();
     RunCurrentScene(pad);
     if (ActiveCutscene) ActiveCutscene->Update(pad);
     if (ActiveEventScript) ActiveEventScript->Update(pad);

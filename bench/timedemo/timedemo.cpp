@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <valgrind/callgrind.h>
 
 #include "enemies/alert.h"
@@ -145,6 +146,14 @@ double LoadRoomFrames(int area, int room, bool callgrind, const char* label) {
     return longest;
 }
 
+// Page faults of this process so far (minor and major): memory touched for
+// the first time shows up here, not in instruction counts.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, size_t(fraction * double(values.size())))];
@@ -192,6 +201,7 @@ int main(int argc, char** argv) {
     SceneInitDone = 0;
 
     std::vector<double> milliseconds;
+    std::vector<long> faults;
     const int total = options.warmup + options.frames;
     for (int frame = 0; frame < total; ++frame) {
         const int measured = frame - options.warmup;
@@ -205,6 +215,7 @@ int main(int argc, char** argv) {
             if (!paused) TopUpPools(frame);
         }
         if (options.callgrind && measured >= 0) CALLGRIND_START_INSTRUMENTATION;
+        const long faultsBefore = PageFaults();
         const auto start = std::chrono::steady_clock::now();
         // The soldier's call (and the warning music it starts) counts to its frame.
         if (SceneState == ScenePlay && measured == AlertFrame) RaiseAlert(0, 0);
@@ -215,7 +226,10 @@ int main(int argc, char** argv) {
             CALLGRIND_DUMP_STATS_AT(("frame " + std::to_string(measured)).c_str());
         }
         AdvanceVirtualClock(FrameMilliseconds);
-        if (measured >= 0) milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        if (measured >= 0) {
+            milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            faults.push_back(PageFaults() - faultsBefore);
+        }
     }
 
     const bool played = SceneState == ScenePlay && AlertTimer > 0 && Paused;
@@ -227,6 +241,11 @@ int main(int argc, char** argv) {
     // A run shorter than the alert's frame has no alert frame to show.
     const double alert = milliseconds.size() > size_t(AlertFrame) ? milliseconds[AlertFrame] : 0.0;
     std::printf("alert frame %.3f ms  p99 %.3f ms\n", alert, Percentile(milliseconds, 0.99));
+    const size_t firstPaused = milliseconds.size() - std::min(milliseconds.size(), size_t(PauseFrames));
+    std::printf("first pause frame %.3f ms (frame %zu)  page faults: worst frame %ld  first pause frame %ld  "
+                "most in a frame %ld\n",
+                milliseconds[firstPaused], firstPaused, faults[worstFrame], faults[firstPaused],
+                *std::max_element(faults.begin(), faults.end()));
     if (!played) std::printf("warning: the demo did not reach play with the alert and the pause menu\n");
 
     // Room loads: a room of an area not seen yet (its sheets decoded now),
