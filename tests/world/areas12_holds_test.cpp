@@ -6,10 +6,10 @@
 // visit that clears it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -71,8 +71,11 @@ TEST(Areas12Holds, TheHoldsAreClearedFromTheSavedGame) {
     std::vector<int> handedOver;
     std::string home = PlayFirstLeg(&handedOver);
     ASSERT_FALSE(home.empty());
-    ASSERT_EQ(std::filesystem::file_size(home + "/data/save1.dat"), 512u) << "the briefing saved to slot 1";
     ASSERT_GE(handedOver.size(), size_t{GadgetWornByte + 1});
+    std::vector<uint8_t> slot = harness::ReadFileBytes(home + "/data/save1.dat");
+    ASSERT_EQ(slot.size(), handedOver.size()) << "the briefing saved to slot 1";
+    for (int byte : {HitPointsByte, AmmoCountsFirst + 2, AmmoTypeByte, GadgetWornByte})
+        ASSERT_EQ(slot[byte], handedOver[byte]) << "slot 1 holds the game as saved, byte " << byte;
 
     harness::ReplaySetup setup;
     setup.input = "areas12_holds";
