@@ -15,7 +15,10 @@
 # then the target fuzzes from its seeds in tools/fuzz/corpus/TARGET/ and from
 # the built game's own files (rooms, tables, scripts, stages, pictures: see
 # tools/fuzz/gather_seeds.sh). A crash, a report or a hang fails the run and
-# leaves the input in build-fuzz/artifacts/TARGET/.
+# leaves the input in build-fuzz/artifacts/TARGET/. Every run adds a line to
+# build-fuzz/counts.txt (when, which target, how many executions, the result),
+# so the executions of a target can be added up over many runs:
+#   awk '$2 == "room" { sub("runs=", "", $3); n += $3 } END { print n }' build-fuzz/counts.txt
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${KAGE_FUZZ_DIR:-$here/build-fuzz}"
@@ -68,9 +71,11 @@ for t in "${targets[@]}"; do
        -artifact_prefix="$artifacts" -print_final_stats=1 "$work" "$seeds" >"$log" 2>&1; then
     runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
     echo "fuzz $t: $runs runs in ${seconds}s, no fault"
+    echo "$(date -u +%Y-%m-%dT%H:%M:%SZ) $t runs=$runs seconds=$seconds no-fault" >>"$build_dir/counts.txt"
     passed=$((passed + 1))
   else
     echo "fuzz $t: FAULT (see $log and $artifacts)"
+    echo "$(date -u +%Y-%m-%dT%H:%M:%SZ) $t seconds=$seconds FAULT" >>"$build_dir/counts.txt"
     tail -n 40 "$log"
     failed=$((failed + 1))
   fi

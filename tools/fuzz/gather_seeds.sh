@@ -32,7 +32,23 @@ for table in Door Event Cinema; do
   pick=$((pick + 1))
 done
 
-cp "$content"/evx/*.txt "$work/event_script/" 2>/dev/null || true
+# Event scripts, shortened: every command a script uses stays, but only its
+# first two lines of talk (each with the key_wait after it), so each seed runs
+# to its end in a few dozen frames instead of hundreds. Shortened scripts that
+# come out alike are kept once.
+for f in "$content"/evx/*.txt; do
+  [ -f "$f" ] || continue
+  awk -F'\t' '
+    /^talk_/ { talks++; if (talks > 2) { skipWait = 1; next } }
+    /^key_wait/ && skipWait { skipWait = 0; next }
+    { print }' "$f" >"$work/event_script/$(basename "$f")"
+done
+for f in "$work"/event_script/*.txt; do
+  [ -f "$f" ] || continue
+  sum="$(md5sum <"$f" | cut -c1-32)"
+  if [ -e "$work/event_script/.seen.$sum" ]; then rm -f "$f"; else touch "$work/event_script/.seen.$sum"; fi
+done
+rm -f "$work"/event_script/.seen.*
 cp "$content"/stage/*.stg "$work/stage_file/" 2>/dev/null || true
 # Pictures no longer than the fuzzers' input limit.
 find "$content" -type f \( -name '*.png' -o -name '*.bmp' -o -name '*.jpg' \) -size -8k \
