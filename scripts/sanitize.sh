@@ -44,6 +44,9 @@ fi
 launcher=()
 if command -v ccache > /dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # Paths below the checkout are hashed relative to it, so a second checkout
+  # of the same sources finds the objects this one compiled.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
 fi
 
 cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAGE_SANITIZE=ON \
@@ -51,9 +54,13 @@ cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAGE_SANITI
 rm -rf "$reports"
 mkdir -p "$reports"
 status=0
+started=$SECONDS
 cmake --build "$build_dir" -j "$jobs" || status=1
+echo "== sanitizer tree built in $((SECONDS - started)) s"
 if [ "$status" = 0 ]; then
+  started=$SECONDS
   (cd "$build_dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$jobs" "$@") || status=1
+  echo "== sanitizer suite ran in $((SECONDS - started)) s"
 fi
 check_reports || status=1
 exit "$status"
