@@ -29,7 +29,12 @@ struct RoomExit {
 
 const RoomExit Exits[] = {
     {2965, 8, 3, "2-9, by door 2"},
+    {4545, 9, 2, "2-10, by door 2 after the crew roster's words"},
 };
+
+// The briefing after the control room: node 2-7, the junction before the
+// connecting bridge (area and node, both counted from 0).
+constexpr int BridgeArea = 1, BridgeNode = 6;
 
 // The home folder the run continues in: a slot saved at the briefing of
 // node 2-5 with the holds 2-7, 2-8 and 2-11 behind her.
@@ -56,6 +61,27 @@ TEST(Areas12Tower, TheSalonAndTheControlRoomAreLeftByTheirFarDoorsWithAllTargets
         EXPECT_EQ(harness::DumpNumber(leaving, "TargetsInRoom"), e.targets) << e.name;
         EXPECT_EQ(harness::DumpNumber(leaving, "TargetsDestroyed"), e.targets) << e.name;
     }
+
+    std::string briefing = harness::ReplayDumpAfter(Exits[std::size(Exits) - 1].frame + 55);
+    EXPECT_TRUE(harness::DumpHas(briefing, "SceneState\": 12,"));
+    EXPECT_EQ(harness::DumpNumber(briefing, "MissionArea"), BridgeArea) << "at node 2-7";
+    EXPECT_EQ(harness::DumpNumber(briefing, "MissionRoom"), BridgeNode) << "at node 2-7";
+    std::vector<int> saved = harness::DumpNumbers(briefing, "SavedProgress");
+    ASSERT_GE(saved.size(), size_t{BestTargetsFirst + 16});
+    EXPECT_EQ(saved[BlueCardKey], 1) << "the connecting bridge's card key is hers";
+    for (const RoomExit& e : Exits) {
+        EXPECT_EQ(saved[RoomStatesFirst + ShipRoom(e.room)], RoomCleared) << e.name << " marked cleared on the map";
+        EXPECT_EQ(saved[BestTargetsFirst + ShipRoom(e.room)], e.targets) << e.name << " best targets";
+    }
+
+    // From node 2-7 on over to the connecting bridge: she stands in 3-1,
+    // playing, where the general quarters' clear ends.
+    std::string bridge = harness::ReplayDumpAfter(harness::ReplayInputFrames());
+    EXPECT_TRUE(harness::DumpHas(bridge, "SceneState\": 10,"));
+    EXPECT_EQ(harness::DumpNumber(bridge, "AreaNo"), 2);
+    EXPECT_EQ(harness::DumpNumber(bridge, "RoomNo"), 0);
+    EXPECT_EQ(harness::DumpNumber(bridge, "PlayerState"), 0) << "standing free at the door she came in by";
+    EXPECT_EQ(harness::DumpNumber(bridge, "TimesDetected"), 0);
 }
 
 }  // namespace
