@@ -72,6 +72,15 @@ bool StartReplay(const ReplaySetup& setup) {
     return true;
 }
 
+std::string PlayWholeReplay(const std::string& input, const std::string& home) {
+    ReplaySetup setup;
+    setup.input = input;
+    setup.home = home;
+    if (!StartReplay(setup)) return "";
+    PlayReplayTo(ReplayInputFrames());
+    return Current.home;
+}
+
 void PlayReplayTo(long frame) {
     while (!Current.stopped && Current.frame < frame) {
         if (!PlayReplayFrame(InputForFrame(Current.input, Current.frame))) {

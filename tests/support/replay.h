@@ -26,6 +26,11 @@ struct ReplaySetup {
 // platform does not start.
 bool StartReplay(const ReplaySetup& setup);
 
+// Plays a recorded input from the start to its end, in a copy of `home` (an
+// earlier run's folder; empty: a fresh one), and returns the folder it played
+// in, with what the game saved there; empty when the run did not start.
+std::string PlayWholeReplay(const std::string& input, const std::string& home = "");
+
 // Plays on until `frame` frames have run since the start; stops early, as the
 // runner does, when Esc is held or the game quits.
 void PlayReplayTo(long frame);

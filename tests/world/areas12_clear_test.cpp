@@ -100,7 +100,9 @@ TEST(Areas12Clear, EveryRoomIsLeftByADoorWithAllItsTargetsDown) {
     for (int type = 0; type < SavedAmmoTypes; ++type) {
         int count = saved[SaveAmmoFirst + type];
         EXPECT_EQ(count != NotOwned, AmmoOwned[type]) << "ammunition type " << type;
-        if (AmmoOwned[type]) EXPECT_GE(count, LeastRoundsHandedOn) << "ammunition type " << type;
+        if (AmmoOwned[type]) {
+            EXPECT_GE(count, LeastRoundsHandedOn) << "ammunition type " << type;
+        }
     }
 }
 

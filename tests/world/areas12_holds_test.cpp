@@ -116,7 +116,9 @@ TEST(Areas12Holds, TheHoldsAreClearedFromTheSavedGame) {
     for (int type = 0; type < AmmoTypes; ++type) {
         int byte = AmmoCountsFirst + type;
         EXPECT_EQ(saved[byte] == NotOwned, handedOver[byte] == NotOwned) << "ammunition type " << type;
-        if (saved[byte] != NotOwned) EXPECT_GE(saved[byte], RoundsHandedOn) << "ammunition type " << type;
+        if (saved[byte] != NotOwned) {
+            EXPECT_GE(saved[byte], RoundsHandedOn) << "ammunition type " << type;
+        }
     }
     for (int gadget = 0; gadget < GadgetTypes; ++gadget) {
         int byte = GadgetCountsFirst + gadget;

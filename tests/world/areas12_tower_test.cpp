@@ -1,8 +1,8 @@
-// The last leg of the general quarters, played by recorded input from a save
-// slot left at the briefing of node 2-5: the great salon 2-9 and the control
-// room 2-10 with every target shot, each left by its far door unseen and
-// unhurt, the blue card key from the crew roster's event, and on from the
-// briefing at node 2-7 into the connecting bridge 3-1.
+// The last leg of the general quarters, played by recorded input from the
+// save slot the earlier legs leave at the briefing of node 2-5: the great
+// salon 2-9 and the control room 2-10 with every target shot, each left by
+// its far door unseen and unhurt, the blue card key from the crew roster's
+// event, and on from the briefing at node 2-7 into the connecting bridge 3-1.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -36,12 +36,13 @@ const RoomExit Exits[] = {
 // connecting bridge (area and node, both counted from 0).
 constexpr int BridgeArea = 1, BridgeNode = 6;
 
-// The home folder the run continues in: a slot saved at the briefing of
-// node 2-5 with the holds 2-7, 2-8 and 2-11 behind her.
+// The home folder the run continues in: the save slot a player leaves who
+// played the new game's first leg and the holds, quitting at each briefing
+// (node 2-4, then node 2-5, with 2-7, 2-8 and 2-11 behind her).
 harness::ReplaySetup TowerStart() {
     harness::ReplaySetup setup;
     setup.input = "areas12_tower";
-    setup.home = std::string(KAGE_SOURCE_DIR) + "/tests/fixtures/homes/node2-5";
+    setup.home = harness::PlayWholeReplay("areas12_holds", harness::PlayWholeReplay("areas12_clear"));
     return setup;
 }
 
