@@ -4,20 +4,17 @@
 // and at the last briefing the map marking every room played as cleared.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "shell/save_record.h"
 #include "tests/support/replay.h"
+#include "tests/world/full_clear_checks.h"
 
 namespace {
 
-// Map state of a room whose targets have all been destroyed, and where the
-// save record keeps the rooms' map states and best target counts.
-constexpr int RoomCleared = 3;
-constexpr int RoomStatesFirst = 71;
-constexpr int BestTargetsFirst = 300;
+using fullclear::RoomExit;
+
 constexpr int RedCardKey = 61;   // story item byte of the crew square's card key
 
 // What the slot she ends in must hold for the next leg of the clear, which
@@ -28,16 +25,7 @@ constexpr int MetalRounds = 2, NoGadget = 0, NotOwned = 255;
 constexpr bool AmmoOwned[SavedAmmoTypes] = {true, false, true};
 constexpr int LeastRoundsHandedOn = 5;
 
-struct RoomExit {
-    long frame;    // the frame she is going through the door
-    int area, room;
-    int targets;   // the room's targets
-    bool clears;   // all of them shot on this visit (a room walked through again
-                   // has its targets back, but the map keeps it cleared)
-    const char* name;
-};
-
-const RoomExit Exits[] = {
+const std::vector<RoomExit> Exits = {
     {7288, 0, 0, 1, true, "1-1"},
     {8094, 0, 1, 2, true, "1-2"},
     {9380, 0, 2, 3, true, "1-3, by the catwalk door"},
@@ -62,38 +50,19 @@ const RoomExit Exits[] = {
 constexpr int FinalArea = 1, FinalNode = 3;
 constexpr const char* FinalPlace = "at node 2-4, the junction of the holds";
 
-// Ship room number as the save record counts them: the stern's five rooms,
-// then the general quarters'.
-int ShipRoom(int area, int room) { return (area == 0 ? 0 : 5) + room; }
-
 TEST(Areas12Clear, EveryRoomIsLeftByADoorWithAllItsTargetsDown) {
     harness::ReplaySetup setup;
     setup.input = "areas12_clear";
     ASSERT_TRUE(harness::StartReplay(setup));
-    for (const RoomExit& e : Exits) {
-        std::string leaving = harness::ReplayDumpAfter(e.frame);
-        EXPECT_EQ(harness::DumpNumber(leaving, "AreaNo"), e.area) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "RoomNo"), e.room) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "PlayerState"), 40) << e.name << " left by a door";
-        EXPECT_GE(harness::DumpNumber(leaving, "PlayerHP"), 50) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "TimesDetected"), 0) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "TargetsInRoom"), e.targets) << e.name;
-        if (e.clears) {
-            EXPECT_EQ(harness::DumpNumber(leaving, "TargetsDestroyed"), e.targets) << e.name;
-        }
-    }
-    std::string briefing = harness::ReplayDumpAfter(Exits[std::size(Exits) - 1].frame + 60);
+    fullclear::ExpectLeftByDoors(Exits, 50);
+    std::string briefing = harness::ReplayDumpAfter(Exits.back().frame + 60);
     EXPECT_TRUE(harness::DumpHas(briefing, "SceneState\": 12,"));
     EXPECT_EQ(harness::DumpNumber(briefing, "MissionArea"), FinalArea) << FinalPlace;
     EXPECT_EQ(harness::DumpNumber(briefing, "MissionRoom"), FinalNode) << FinalPlace;
     std::vector<int> saved = harness::DumpNumbers(briefing, "SavedProgress");
     ASSERT_EQ(saved.size(), size_t{ProgressBytes});
     EXPECT_EQ(saved[RedCardKey], 1) << "the crew square's shutter key is hers";
-    for (const RoomExit& e : Exits) {
-        int room = ShipRoom(e.area, e.room);
-        EXPECT_EQ(saved[RoomStatesFirst + room], RoomCleared) << e.name << " marked cleared on the map";
-        EXPECT_EQ(saved[BestTargetsFirst + room], e.targets) << e.name << " best targets";
-    }
+    fullclear::ExpectMarkedCleared(saved, Exits);
     EXPECT_EQ(saved[SaveHitPoints], 100) << "unhurt";
     EXPECT_EQ(saved[SaveAmmoType], MetalRounds);
     EXPECT_EQ(saved[SaveEquippedGadget], NoGadget);

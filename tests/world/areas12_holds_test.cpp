@@ -11,6 +11,7 @@
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/replay.h"
+#include "tests/world/full_clear_checks.h"
 
 namespace {
 
@@ -25,15 +26,9 @@ constexpr int GadgetWornByte = 497;
 constexpr int TimesDetectedBytes = 490;  // two bytes, big-endian
 constexpr int NotOwned = 255;
 
-struct RoomExit {
-    long frame;    // the frame she is going through the door
-    int area, room;
-    int targets;   // the room's targets
-    bool clears;   // all of them shot on this visit
-    const char* name;
-};
+using fullclear::RoomExit;
 
-const RoomExit Exits[] = {
+const std::vector<RoomExit> Exits = {
     {1490, 1, 7, 3, true, "2-8, back out by door 1"},
     {2270, 1, 6, 3, false, "2-7, through to its hidden door 3"},
     {3180, 1, 10, 2, true, "2-11, back out by its door"},
@@ -45,11 +40,6 @@ const RoomExit Exits[] = {
 constexpr long BriefingFrame = 4650;
 constexpr int FinalArea = 1, FinalNode = 4;
 
-// The save record's map: a room's state and best targets, by ship room.
-constexpr int RoomStatesFirst = 71;
-constexpr int BestTargetsFirst = 300;
-constexpr int RoomCleared = 3;
-constexpr int FirstRoomOfArea2 = 5;
 // The next leg starts with at least this many of every round she owns.
 constexpr int RoundsHandedOn = 5;
 
@@ -81,31 +71,14 @@ TEST(Areas12Holds, TheHoldsAreClearedFromTheSavedGame) {
     setup.input = "areas12_holds";
     setup.home = home;
     ASSERT_TRUE(harness::StartReplay(setup));
-    for (const RoomExit& e : Exits) {
-        std::string leaving = harness::ReplayDumpAfter(e.frame);
-        EXPECT_EQ(harness::DumpNumber(leaving, "AreaNo"), e.area) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "RoomNo"), e.room) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "PlayerState"), 40) << e.name << " left by a door";
-        EXPECT_EQ(harness::DumpNumber(leaving, "PlayerHP"), 100) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "TimesDetected"), 0) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "TargetsInRoom"), e.targets) << e.name;
-        if (e.clears) {
-            EXPECT_EQ(harness::DumpNumber(leaving, "TargetsDestroyed"), e.targets) << e.name;
-        }
-    }
+    fullclear::ExpectLeftByDoors(Exits, 100);
 
     std::string briefing = harness::ReplayDumpAfter(BriefingFrame);
     EXPECT_TRUE(harness::DumpHas(briefing, "SceneState\": 12,"));
     EXPECT_EQ(harness::DumpNumber(briefing, "MissionArea"), FinalArea) << "at node 2-5";
     EXPECT_EQ(harness::DumpNumber(briefing, "MissionRoom"), FinalNode) << "at node 2-5";
     std::vector<int> saved = SavedProgressAt(briefing);
-    ASSERT_GE(saved.size(), size_t{BestTargetsFirst + FirstRoomOfArea2 + 11});
-    for (const RoomExit& e : Exits) {
-        if (!e.clears) continue;
-        int room = FirstRoomOfArea2 + e.room;
-        EXPECT_EQ(saved[RoomStatesFirst + room], RoomCleared) << e.name << " marked cleared on the map";
-        EXPECT_EQ(saved[BestTargetsFirst + room], e.targets) << e.name << " best targets";
-    }
+    fullclear::ExpectMarkedCleared(saved, Exits);
 
     // What the next leg continues from: unhurt, the same rounds and gadget
     // at hand, nothing new owned, and enough of every round she has.

@@ -5,31 +5,21 @@
 // event, and on from the briefing at node 2-7 into the connecting bridge 3-1.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/support/replay.h"
+#include "tests/world/full_clear_checks.h"
 
 namespace {
 
-// Map state of a room whose targets have all been destroyed, and where the
-// save record keeps the rooms' map states and best target counts.
-constexpr int RoomCleared = 3;
-constexpr int RoomStatesFirst = 71;
-constexpr int BestTargetsFirst = 300;
+using fullclear::RoomExit;
+
 constexpr int BlueCardKey = 62;   // story item byte of the connecting bridge's card key
 
-struct RoomExit {
-    long frame;    // the frame she is going through the door
-    int room;      // room of the general quarters (area 1), counted from 0
-    int targets;   // the room's targets, all shot on this visit
-    const char* name;
-};
-
-const RoomExit Exits[] = {
-    {2965, 8, 3, "2-9, by door 2"},
-    {4545, 9, 2, "2-10, by door 2 after the crew roster's words"},
+const std::vector<RoomExit> Exits = {
+    {2965, 1, 8, 3, true, "2-9, by door 2"},
+    {4545, 1, 9, 2, true, "2-10, by door 2 after the crew roster's words"},
 };
 
 // The briefing after the control room: node 2-7, the junction before the
@@ -46,34 +36,18 @@ harness::ReplaySetup TowerStart() {
     return setup;
 }
 
-// Ship room number as the save record counts them: the general quarters
-// come after the stern's five rooms.
-int ShipRoom(int room) { return 5 + room; }
-
 TEST(Areas12Tower, TheSalonAndTheControlRoomAreLeftByTheirFarDoorsWithAllTargetsDown) {
     ASSERT_TRUE(harness::StartReplay(TowerStart()));
-    for (const RoomExit& e : Exits) {
-        std::string leaving = harness::ReplayDumpAfter(e.frame);
-        EXPECT_EQ(harness::DumpNumber(leaving, "AreaNo"), 1) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "RoomNo"), e.room) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "PlayerState"), 40) << e.name << " left by a door";
-        EXPECT_EQ(harness::DumpNumber(leaving, "PlayerHP"), 100) << e.name << " unhurt";
-        EXPECT_EQ(harness::DumpNumber(leaving, "TimesDetected"), 0) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "TargetsInRoom"), e.targets) << e.name;
-        EXPECT_EQ(harness::DumpNumber(leaving, "TargetsDestroyed"), e.targets) << e.name;
-    }
+    fullclear::ExpectLeftByDoors(Exits, 100);
 
-    std::string briefing = harness::ReplayDumpAfter(Exits[std::size(Exits) - 1].frame + 55);
+    std::string briefing = harness::ReplayDumpAfter(Exits.back().frame + 55);
     EXPECT_TRUE(harness::DumpHas(briefing, "SceneState\": 12,"));
     EXPECT_EQ(harness::DumpNumber(briefing, "MissionArea"), BridgeArea) << "at node 2-7";
     EXPECT_EQ(harness::DumpNumber(briefing, "MissionRoom"), BridgeNode) << "at node 2-7";
     std::vector<int> saved = harness::DumpNumbers(briefing, "SavedProgress");
-    ASSERT_GE(saved.size(), size_t{BestTargetsFirst + 16});
+    ASSERT_GT(saved.size(), size_t{BlueCardKey});
     EXPECT_EQ(saved[BlueCardKey], 1) << "the connecting bridge's card key is hers";
-    for (const RoomExit& e : Exits) {
-        EXPECT_EQ(saved[RoomStatesFirst + ShipRoom(e.room)], RoomCleared) << e.name << " marked cleared on the map";
-        EXPECT_EQ(saved[BestTargetsFirst + ShipRoom(e.room)], e.targets) << e.name << " best targets";
-    }
+    fullclear::ExpectMarkedCleared(saved, Exits);
 
     // From node 2-7 on over to the connecting bridge: she stands in 3-1,
     // playing, where the general quarters' clear ends.
