@@ -239,28 +239,14 @@ void LoadPlaySceneImages() {
 
 const char* SceneImagePath(SceneImageId id) { return SceneImageFiles[id]; }
 
-void LoadSounds() {
-    g_nextSoundPiece = SoundPieces;
-    for (int i = 0; i < SoundCount; ++i) Sound[i] = LoadSound(SoundFiles[i], 3);
-}
-
 void LoadHeroineSheets() {
     if (g_nextImagePiece < HeroinePieces) g_nextImagePiece = HeroinePieces;
-    int h = Heroine ? 1 : 0;
-    int c = Costume ? 1 : 0;
-    for (int i = 1; i <= 3; ++i) {
-        LoadInto(HeroineSheet[i], HeroineFiles[h][c][i - 1]);
-        LoadInto(HeroineGogglesSheet[i], GogglesFiles[h][i - 1]);
-    }
+    for (int piece = 0; piece < HeroinePieces; ++piece) LoadImagePiece(piece);
 }
 
 void LoadResidentImages() {
     g_nextImagePiece = ImagePieces;
-    FreeSlot(ItemSheet);
-    FreeSlot(LoadingPicture);
-    LoadHeroineSheets();
-    ItemSheet = LoadImage("patch/item.png");
-    LoadingPicture = LoadImage("gsx/load.png");
+    for (int piece = 0; piece < ImagePieces; ++piece) LoadImagePiece(piece);
 }
 
 void LoadSceneImages() {

@@ -101,8 +101,6 @@ enum EnemySheetId {
 };
 extern int EnemySheet[EnemySheetCount];
 
-// Loads the 38 sound effects in slot order.
-void LoadSounds();
 // Frees the six heroine slots and loads the sheets of the current heroine and costume.
 void LoadHeroineSheets();
 // Frees the resident slots, then loads the heroine sheets, the item sheet and the loading picture.
